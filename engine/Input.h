@@ -1,0 +1,63 @@
+#pragma once
+// Pointer, touch and key state for the current frame. Platform back ends and tests queue events;
+// the frame loop applies them at the start of each frame.
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class KeyCode { Escape, Back, Space, Return, F11, Left, Right, Up, Down, Tab, Alt, Count };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;       // screen pixels, origin bottom left
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputEvent {
+  enum class Kind { PointerDown, PointerUp, PointerMove, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+  Kind kind;
+  Vector2 position;  // screen pixels, origin bottom left
+  int id = 0;        // mouse button or finger id
+  KeyCode key = KeyCode::Escape;
+};
+
+class Input {
+ public:
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 mousePosition();
+
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  // Escape or the platform's back button, this frame.
+  static bool backKeyDown() { return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back); }
+
+  static void Queue(const InputEvent& e);
+  // Shorthands for tests and tools.
+  static void InjectPointerDown(Vector2 pos, int button = 0) { Queue({InputEvent::Kind::PointerDown, pos, button}); }
+  static void InjectPointerMove(Vector2 pos) { Queue({InputEvent::Kind::PointerMove, pos, 0}); }
+  static void InjectPointerUp(Vector2 pos, int button = 0) { Queue({InputEvent::Kind::PointerUp, pos, button}); }
+  static void InjectKey(KeyCode key, bool down) {
+    Queue({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key});
+  }
+
+  // Set when the UI took this frame's pointer press, so game touch handling ignores it.
+  static bool pointerConsumed();
+  static void ConsumePointer();
+
+  static void BeginFrame();  // applies queued events
+  static void Reset();
+};
+
+}  // namespace engine

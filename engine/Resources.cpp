@@ -1,0 +1,73 @@
+#include "engine/Resources.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "engine/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+std::string ExecutableDir() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  if (n <= 0) return ".";
+  std::string path(buf, static_cast<size_t>(n));
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::vector<std::string> DefaultRoots() {
+  std::string exe = ExecutableDir();
+  std::vector<std::string> roots{exe + "/data", exe + "/../share/bubble-shooter/data"};
+#ifdef BUBBLE_BUILD_DATA_DIR
+  roots.push_back(BUBBLE_BUILD_DATA_DIR);
+#endif
+#ifdef BUBBLE_SOURCE_DATA_DIR
+  roots.push_back(BUBBLE_SOURCE_DATA_DIR);
+#endif
+  return roots;
+}
+
+std::vector<std::string>& Roots() {
+  static std::vector<std::string> roots = DefaultRoots();
+  return roots;
+}
+
+bool SafeRelative(std::string_view p) {
+  if (p.empty() || p.front() == '/' || p.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find('/', start);
+    if (end == std::string_view::npos) end = p.size();
+    if (p.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::FindPath(std::string_view resourcePath) {
+  if (!SafeRelative(resourcePath)) return std::nullopt;
+  static const char* kExtensions[] = {"", ".json", ".txt", ".xml"};
+  for (const auto& root : Roots())
+    for (const char* ext : kExtensions) {
+      std::string full = root + "/" + std::string(resourcePath) + ext;
+      if (FileExists(full)) return full;
+    }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
+  auto path = FindPath(resourcePath);
+  if (!path) return std::nullopt;
+  return ReadWholeFile(*path);
+}
+
+const std::vector<std::string>& Resources::roots() { return Roots(); }
+void Resources::SetRoots(std::vector<std::string> roots) { Roots() = std::move(roots); }
+void Resources::ResetRoots() { Roots() = DefaultRoots(); }
+
+}  // namespace engine

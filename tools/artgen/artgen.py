@@ -15,6 +15,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import ASSETS  # noqa: E402
 from svg import Svg  # noqa: E402
 import bubbles  # noqa: E402,F401
+import effects  # noqa: E402,F401
+import characters  # noqa: E402,F401
+import ui  # noqa: E402,F401
 
 GROUP_ORDER = []
 

@@ -1,5 +1,8 @@
 #include "shell/PlayerPrefs.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
@@ -21,10 +24,9 @@ struct Store {
   std::string secureFileName;
   std::optional<PrefsCipher::Key> bytes;
   bool keyTried = false;
-  // A file the load could not read in full: its text is kept beside it before the first write
-  // replaces or removes it, so nothing that was in it is gone for good.
-  std::string damagedPath;
-  std::string damagedText;
+  // Files the load could not read in full: their text is kept beside them before the first write
+  // replaces or removes them, so nothing that was in them is gone for good.
+  std::vector<std::pair<std::string, std::string>> damaged;
 };
 
 Store& S() {
@@ -42,10 +44,7 @@ const std::optional<PrefsCipher::Key>& CipherKey() {
   return s.bytes;
 }
 
-void MarkDamaged(const std::string& path, std::string text) {
-  S().damagedPath = path;
-  S().damagedText = std::move(text);
-}
+void MarkDamaged(const std::string& path, std::string text) { S().damaged.emplace_back(path, std::move(text)); }
 
 // The encrypted file's text, or nothing when it cannot be used (the reason is logged).
 std::optional<std::string> ReadSecureFile() {
@@ -91,9 +90,8 @@ void Load() {
   }
   if (!serializedInput || serializedInput->empty()) return;
   std::string_view text = PrefsFormat::TrimFinalLineBreak(*serializedInput);
-  if (PrefsFormat::Deserialize(text, source, s.playerPrefsHashtable) > 0 && s.damagedPath.empty()) {
+  if (PrefsFormat::Deserialize(text, source, s.playerPrefsHashtable) > 0)
     MarkDamaged(source, engine::ReadWholeFile(source).value_or(""));
-  }
 }
 
 template <typename T>
@@ -123,17 +121,16 @@ T Get(std::string_view key, T fallback, bool insert) {
   return fallback;
 }
 
-void KeepDamagedCopy() {
-  Store& s = S();
-  if (s.damagedPath.empty()) return;
-  std::string copy = s.damagedPath + ".broken";
-  std::string error;
-  if (engine::WriteFileAtomically(copy, s.damagedText, &error))
-    engine::Debug::LogWarning("PlayerPrefs: the damaged file is kept as " + copy);
-  else
-    engine::Debug::LogError("PlayerPrefs: could not keep a copy of the damaged file: " + error);
-  s.damagedPath.clear();
-  s.damagedText.clear();
+void KeepDamagedCopies() {
+  for (const auto& [path, text] : S().damaged) {
+    std::string copy = path + ".broken";
+    std::string error;
+    if (engine::WriteFileAtomically(copy, text, &error))
+      engine::Debug::LogWarning("PlayerPrefs: the damaged file is kept as " + copy);
+    else
+      engine::Debug::LogError("PlayerPrefs: could not keep a copy of the damaged file: " + error);
+  }
+  S().damaged.clear();
 }
 
 }  // namespace
@@ -207,7 +204,7 @@ void PlayerPrefs::Flush() {
   const std::string& other = secure ? s.fileName : s.secureFileName;
   std::string text = secure ? PrefsCipher::Encrypt(serializedOutput, *CipherKey()) : std::move(serializedOutput);
 
-  KeepDamagedCopy();
+  KeepDamagedCopies();
   std::string error;
   if (!engine::WriteFileAtomically(target, text, &error)) {
     engine::Debug::LogWarning("PlayerPrefs::Flush() opening file for writing failed: " + target);

@@ -1,0 +1,173 @@
+// The sound set the build synthesises: every file the sound manager maps to a game event must be
+// there, be a WAV that SDL_mixer reads, carry sound, stay below full scale and sit at one loudness.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/AtomicFile.h"
+#include "engine/Resources.h"
+
+namespace {
+
+struct Wav {
+  int channels = 0;
+  int rate = 0;
+  int bits = 0;
+  std::vector<std::int16_t> samples;  // interleaved
+};
+
+std::uint32_t Le(const std::string& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])) << (8 * i);
+  return v;
+}
+
+// Walks the RIFF chunks; nullopt with `why` filled for anything malformed.
+std::optional<Wav> ParseWav(const std::string& b, std::string& why) {
+  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
+    why = "no RIFF/WAVE header";
+    return std::nullopt;
+  }
+  if (Le(b, 4, 4) + 8 != b.size()) {
+    why = "RIFF size does not match the file size";
+    return std::nullopt;
+  }
+  Wav w;
+  bool haveFmt = false, haveData = false;
+  for (std::size_t at = 12; at + 8 <= b.size();) {
+    std::string id = b.substr(at, 4);
+    std::uint32_t size = Le(b, at + 4, 4);
+    if (at + 8 + size > b.size()) {
+      why = "chunk " + id + " runs past the end";
+      return std::nullopt;
+    }
+    if (id == "fmt ") {
+      if (size < 16 || Le(b, at + 8, 2) != 1) {
+        why = "not PCM";
+        return std::nullopt;
+      }
+      w.channels = static_cast<int>(Le(b, at + 10, 2));
+      w.rate = static_cast<int>(Le(b, at + 12, 4));
+      w.bits = static_cast<int>(Le(b, at + 22, 2));
+      haveFmt = true;
+    } else if (id == "data") {
+      w.samples.resize(size / 2);
+      std::memcpy(w.samples.data(), b.data() + at + 8, w.samples.size() * 2);
+      haveData = true;
+    }
+    at += 8 + size + (size & 1);
+  }
+  if (!haveFmt || !haveData) {
+    why = haveFmt ? "no data chunk" : "no fmt chunk";
+    return std::nullopt;
+  }
+  return w;
+}
+
+struct Expected {
+  const char* file;
+  bool music;
+};
+
+// The names the sound manager is wired to (tools/sfxgen/README.md maps each to its event).
+const Expected kSounds[] = {
+    {"throw", false},         {"swap", false},           {"bounce", false},         {"bumper_hit", false},
+    {"pop", false},           {"metal_pop", false},      {"spike_pop", false},      {"spike_hit", false},
+    {"land", false},          {"touched", false},        {"drop", false},           {"explosion", false},
+    {"bomb", false},          {"death_active", false},   {"death_hit", false},      {"zaviruz_hit", false},
+    {"zaviruz_laugh", false}, {"victory_1", false},      {"victory_2", false},      {"victory_3", false},
+    {"failed_1", false},      {"failed_2", false},       {"star_tally", false},     {"ready_go", false},
+    {"popup", false},         {"button_tap", false},     {"button_release", false}, {"arrow", false},
+    {"coin", false},          {"morph_change", false},   {"mama_happy", false},     {"mama_sad", false},
+    {"kit_cry", false},       {"kit_unlock", false},     {"lantern_tap", false},    {"lantern_fill", false},
+    {"lantern_full", false},  {"power_vine", false},     {"power_fire", false},     {"power_sun", false},
+    {"power_water", false},   {"power_dragon_1", false}, {"power_dragon_2", false}, {"combo_1", false},
+    {"combo_2", false},       {"combo_3", false},        {"combo_4", false},        {"firework_burst", false},
+    {"firework_shoot", false}, {"music_menu", true},     {"music_game", true},
+};
+
+double Db(double v) { return 20.0 * std::log10(std::max(v, 1e-9)); }
+
+// RMS of the loudest 50 ms, the level the generator brings every effect to.
+double LoudestWindowRms(const Wav& w) {
+  std::size_t window = std::min<std::size_t>(w.samples.size(), static_cast<std::size_t>(w.rate / 20) * w.channels);
+  double sum = 0.0, best = 0.0;
+  for (std::size_t i = 0; i < w.samples.size(); ++i) {
+    double s = w.samples[i] / 32768.0;
+    sum += s * s;
+    if (i >= window) {
+      double o = w.samples[i - window] / 32768.0;
+      sum -= o * o;
+    }
+    if (i + 1 >= window) best = std::max(best, std::sqrt(std::max(0.0, sum) / window));
+  }
+  return best;
+}
+
+TEST(AudioFiles, EverySoundIsAValidAudibleWavBelowFullScale) {
+  std::vector<double> effectLevels;
+  for (const Expected& e : kSounds) {
+    SCOPED_TRACE(e.file);
+    std::string resource = std::string("audio/") + e.file + ".wav";
+    std::optional<std::string> path = engine::Resources::FindPath(resource);
+    ASSERT_TRUE(path.has_value()) << resource << " was not generated";
+    std::optional<std::string> bytes = engine::ReadWholeFile(*path);
+    ASSERT_TRUE(bytes.has_value());
+    std::string why;
+    std::optional<Wav> wav = ParseWav(*bytes, why);
+    ASSERT_TRUE(wav.has_value()) << why;
+
+    EXPECT_EQ(wav->bits, 16);
+    EXPECT_TRUE(wav->rate == 44100 || wav->rate == 22050) << wav->rate;
+    EXPECT_EQ(wav->channels, e.music ? 2 : 1);
+    ASSERT_FALSE(wav->samples.empty());
+    double seconds = static_cast<double>(wav->samples.size()) / wav->channels / wav->rate;
+    if (e.music) {
+      EXPECT_GE(seconds, 20.0);
+      EXPECT_LE(seconds, 40.0);
+    } else {
+      EXPECT_LE(seconds, 3.0) << "effects are short";
+    }
+
+    int peak = 0;
+    for (std::int16_t s : wav->samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(Db(peak / 32768.0), -20.0) << "nearly silent";
+    EXPECT_LT(peak, 32000) << "touches full scale";
+    if (!e.music) effectLevels.push_back(Db(LoudestWindowRms(*wav)));
+  }
+  ASSERT_FALSE(effectLevels.empty());
+  auto [lo, hi] = std::minmax_element(effectLevels.begin(), effectLevels.end());
+  EXPECT_LT(*hi - *lo, 4.0) << "effects differ too much in loudness: " << *lo << " dB to " << *hi << " dB";
+}
+
+// A music loop restarts without a click: the step from its last frame to its first is no larger
+// than the largest step inside the loop.
+TEST(AudioFiles, MusicLoopsJoinWithoutAJump) {
+  for (const char* file : {"music_menu", "music_game"}) {
+    SCOPED_TRACE(file);
+    std::optional<std::string> path = engine::Resources::FindPath(std::string("audio/") + file + ".wav");
+    ASSERT_TRUE(path.has_value());
+    std::optional<std::string> bytes = engine::ReadWholeFile(*path);
+    ASSERT_TRUE(bytes.has_value());
+    std::string why;
+    std::optional<Wav> wav = ParseWav(*bytes, why);
+    ASSERT_TRUE(wav.has_value()) << why;
+    const auto& s = wav->samples;
+    const std::size_t ch = static_cast<std::size_t>(wav->channels);
+    ASSERT_GT(s.size(), 2 * ch);
+    for (std::size_t c = 0; c < ch; ++c) {
+      int inside = 0;
+      for (std::size_t i = ch + c; i < s.size(); i += ch) inside = std::max(inside, std::abs(s[i] - s[i - ch]));
+      int seam = std::abs(s[c] - s[s.size() - ch + c]);
+      EXPECT_LE(seam, inside) << "channel " << c;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  bool tried = false;
+  bool open = false;
+  bool forced = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+void AudioSystem::EnsureOpen() {
+  State& s = S();
+  if (s.tried) return;
+  s.tried = true;
+  if (s.forced) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+    return;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Debug::Log(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(32);
+  s.open = true;
+}
+
+bool AudioSystem::silent() {
+  EnsureOpen();
+  return !S().open;
+}
+
+void AudioSystem::Shutdown() {
+  State& s = S();
+  if (s.open) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  s.open = false;
+  s.tried = false;
+}
+
+void AudioSystem::ForceSilent(bool silentNow) {
+  Shutdown();
+  S().forced = silentNow;
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::string Lookup(const char* pattern) {
+  std::string found;
+  if (!FcInit()) return found;
+  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+  if (!pat) return found;
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result;
+  if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) found = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pat);
+  return found;
+}
+
+struct FontState {
+  std::map<int, TTF_Font*> fonts;  // key: size * 2 + bold
+  std::string path[2];
+  bool looked[2] = {false, false};
+  bool reported = false;
+};
+
+FontState& S() {
+  static FontState s;
+  return s;
+}
+
+}  // namespace
+
+std::string Fonts::FontPath(bool bold) {
+  FontState& s = S();
+  int i = bold ? 1 : 0;
+  if (!s.looked[i]) {
+    s.looked[i] = true;
+    s.path[i] = Lookup(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
+    const char* fallback = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (s.path[i].empty() && FileExists(fallback)) s.path[i] = fallback;
+  }
+  return s.path[i];
+}
+
+TTF_Font* Fonts::Get(int pixelSize, bool bold) {
+  if (pixelSize < 1) pixelSize = 1;
+  if (pixelSize > 512) pixelSize = 512;
+  FontState& s = S();
+  int key = pixelSize * 2 + (bold ? 1 : 0);
+  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (!s.reported) Debug::LogError(std::string("Fonts: SDL_ttf failed to start: ") + TTF_GetError());
+    s.reported = true;
+    return nullptr;
+  }
+  std::string path = FontPath(bold);
+  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f && !s.reported) {
+    s.reported = true;
+    Debug::LogError("Fonts: cannot open DejaVu Sans (install fonts-dejavu-core): " + (path.empty() ? std::string("fontconfig found no file") : path + ": " + TTF_GetError()));
+  }
+  if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+  s.fonts[key] = f;
+  return f;
+}
+
+void Fonts::CloseAll() {
+  for (auto& [k, f] : S().fonts)
+    if (f) TTF_CloseFont(f);
+  S().fonts.clear();
+}
+
+}  // namespace engine

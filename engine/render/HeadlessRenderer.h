@@ -1,0 +1,43 @@
+#pragma once
+// Draws the frame into an offscreen surface with SDL's software renderer: the same drawing code as
+// the window, no display needed. Tests and tools save the frame as PNG.
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlDrawer;
+
+class HeadlessRenderer : public Renderer {
+ public:
+  HeadlessRenderer(int width, int height);
+  ~HeadlessRenderer() override;
+  bool ok() const;
+
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  void BeginFrame(Color clear) override;
+  void Draw(const SpriteDraw& d) override;
+  void Draw(const TextDraw& d) override;
+  void Draw(const RectDraw& d) override;
+  void EndFrame() override;
+  Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold) override;
+
+  // Pixel at (x, y), y down from the top left; alpha is always 1.
+  Color ReadPixel(int x, int y) const;
+  bool SavePng(const std::string& path) const;
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  int width_, height_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawer> drawer_;
+};
+
+}  // namespace engine

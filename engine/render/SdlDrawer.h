@@ -1,0 +1,49 @@
+#pragma once
+// Draws sprites, texts and rectangles with an SDL_Renderer: the code both back ends share.
+// SVG sprites are rasterised at the size they are drawn (rounded up to a few steps, so growing and
+// shrinking animations do not rasterise every frame) and kept while they are used.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class SdlDrawer {
+ public:
+  explicit SdlDrawer(SDL_Renderer* r);
+  ~SdlDrawer();
+  SdlDrawer(const SdlDrawer&) = delete;
+  SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+  void Clear(Color c);
+  void Draw(const SpriteDraw& d);
+  void Draw(const TextDraw& d);
+  void Draw(const RectDraw& d);
+  Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold);
+  // Frees textures that were not drawn for a while.
+  void EndFrame();
+  void DropAll();
+  // The pixel size a sprite is rasterised at for a drawn size.
+  static int RasterStep(float pixels);
+  int cachedTextures() const { return static_cast<int>(sprites_.size() + texts_.size()); }
+  SDL_Texture* SpriteTexture(const Sprite& s, int w, int h);
+
+ private:
+  struct Entry {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    int lastUsed = 0;
+  };
+  Entry* TextEntry(const std::string& text, int px, bool bold, int wrap, int align);
+  void DrawRadial(SDL_Texture* tex, const SpriteDraw& d);
+
+  SDL_Renderer* r_;
+  std::unordered_map<unsigned long long, Entry> sprites_;
+  std::unordered_map<std::string, Entry> texts_;
+  int frame_ = 0;
+};
+
+}  // namespace engine

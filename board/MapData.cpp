@@ -1,0 +1,304 @@
+#include "board/MapData.h"
+
+#include <charconv>
+#include <set>
+#include <simdjson.h>
+
+#include "board/BubbleIds.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+// Integers as the standard parser reads them: optional sign, decimal digits, surrounding blanks.
+bool ParseInt(std::string_view text, int& out) {
+  std::string_view s = Trim(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Floats with "." as the decimal point whatever the device's language.
+bool ParseFloat(std::string_view text, float& out) {
+  std::string_view s = Trim(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A comma list: n commas give n + 1 elements; the empty text gives none.
+std::vector<std::string_view> SplitCommas(std::string_view text) {
+  std::vector<std::string_view> parts;
+  if (text.empty()) return parts;
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) {
+      parts.push_back(text.substr(start));
+      return parts;
+    }
+    parts.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Reads the "@" string members of one JSON object, remembering the first fault.
+struct MemberReader {
+  simdjson::dom::object object;
+  std::string where;  // "" for "Level", "\"Bubble\"[3] " for a bubble
+  std::string* error;
+
+  bool Fail(std::string message) {
+    if (error->empty()) *error = where + std::move(message);
+    return false;
+  }
+
+  bool Text(const char* key, std::string_view& out) {
+    simdjson::dom::element value;
+    if (object[key].get(value) != simdjson::SUCCESS) return Fail("key " + Quote(key) + " is missing");
+    if (value.get_string().get(out) != simdjson::SUCCESS)
+      return Fail("key " + Quote(key) + " holds " + simdjson::minify(value) + ", which is not a string");
+    return true;
+  }
+  bool Text(const char* key, std::string& out) {
+    std::string_view v;
+    if (!Text(key, v)) return false;
+    out.assign(v);
+    return true;
+  }
+  bool Int(const char* key, int& out) {
+    std::string_view v;
+    if (!Text(key, v)) return false;
+    if (!ParseInt(v, out)) return Fail("key " + Quote(key) + " holds " + Quote(v) + ", which is not an integer");
+    return true;
+  }
+  bool Float(const char* key, float& out) {
+    std::string_view v;
+    if (!Text(key, v)) return false;
+    if (!ParseFloat(v, out)) return Fail("key " + Quote(key) + " holds " + Quote(v) + ", which is not a number");
+    return true;
+  }
+};
+
+simdjson::dom::parser& Parser() {
+  static simdjson::dom::parser parser;
+  return parser;
+}
+
+}  // namespace
+
+std::string MapData::ResourcePath(int level) {
+  int world = (level + 9) / 10;
+  int stage = level - 10 * (world - 1);
+  return "levels/json/Level_" + std::to_string(world) + "_" + std::to_string(stage);
+}
+
+void MapData::LoadData(int level) {
+  std::string path = ResourcePath(level);
+  auto text = engine::Resources::LoadText(path);
+  if (!text) {
+    fileName = path;
+    isPlayable = false;
+    loadError = "the file is missing";
+    engine::Debug::LogError("Level file " + Quote(path) + ": " + loadError + "; the level is unavailable");
+    return;
+  }
+  LoadFromText(*text, path);
+}
+
+bool MapData::Fail(std::string message) {
+  if (loadError.empty()) loadError = std::move(message);
+  return false;
+}
+
+bool MapData::LoadFromText(std::string_view text, std::string_view name) {
+  *this = MapData{};
+  fileName = std::string(name);
+  isPlayable = ReadDocument(text) && CheckBubbles();
+  if (!isPlayable)
+    engine::Debug::LogError("Level file " + Quote(fileName) + ": " + loadError + "; the level is unavailable");
+  return isPlayable;
+}
+
+bool MapData::ReadDocument(std::string_view text) {
+  simdjson::padded_string json(text);
+  simdjson::dom::element doc;
+  if (auto err = Parser().parse(json).get(doc); err != simdjson::SUCCESS)
+    return Fail(std::string("not valid JSON (") + simdjson::error_message(err) + ")");
+  simdjson::dom::object level;
+  if (doc.get_object().get(level) != simdjson::SUCCESS) return Fail("the document is not a JSON object");
+  simdjson::dom::element levelValue;
+  if (level["Level"].get(levelValue) != simdjson::SUCCESS) return Fail("key \"Level\" is missing");
+  if (levelValue.get_object().get(level) != simdjson::SUCCESS)
+    return Fail("key \"Level\" holds " + simdjson::minify(levelValue) + ", which is not an object");
+
+  MemberReader r{level, "", &loadError};
+  isStartWithLeft = true;
+  targets = {};
+  if (!r.Int("@star1", targets[0]) || !r.Int("@star2", targets[1]) || !r.Int("@star3", targets[2]) ||
+      !r.Int("@remainingBubble", moves) || !r.Text("@giftBubbleDatabase", gift) ||
+      !r.Text("@cannonRange", cannonRange) || !r.Text("@cannonFreq", cannonFreq) ||
+      !r.Text("@cannonPinkChance", cannonPinkChance) || !r.Text("@cannonPurpleChance", cannonPurpleChance) ||
+      !r.Text("@cannonGreenChance", cannonGreenChance) || !r.Text("@cannonYellowChance", cannonYellowChance) ||
+      !r.Text("@cannonBlueChance", cannonBlueChance) || !r.Text("@cannonRedChance", cannonRedChance))
+    return false;
+  if (!AnalysicCanonData()) return false;
+  if (!r.Text("@randomRedChance", randomRedChance) || !r.Text("@randomBlueChance", randomBlueChance) ||
+      !r.Text("@randomGreenChance", randomGreenChance) || !r.Text("@randomYellowChance", randomYellowChance) ||
+      !r.Text("@randomPurpleChance", randomPurpleChance) || !r.Text("@randomPinkChance", randomPinkChance))
+    return false;
+  if (!AnalysicRandomData()) return false;
+  if (!r.Float("@bombFill", bombFill) || !r.Float("@horzFill", horzFill) || !r.Float("@snakeFill", snakeFill) ||
+      !r.Float("@fireFill", fireFill) || !r.Int("@forcedFirstBubble", forcedFirstBubble) ||
+      !r.Int("@forcedSecondBubble", forcedSecondBubble))
+    return false;
+  // The only repaired value: a forced queue bubble that is not a colour becomes a random ordinary one.
+  if (!BubbleIds::IsForcedBubbleAllowed(forcedFirstBubble)) forcedFirstBubble = engine::Random::Range(0, 4);
+  if (!BubbleIds::IsForcedBubbleAllowed(forcedSecondBubble)) forcedSecondBubble = engine::Random::Range(0, 4);
+
+  simdjson::dom::element bubblesValue;
+  if (level["Bubble"].get(bubblesValue) != simdjson::SUCCESS) return Fail("key \"Bubble\" is missing");
+  simdjson::dom::array bubbles;
+  if (bubblesValue.get_array().get(bubbles) != simdjson::SUCCESS)
+    return Fail("key \"Bubble\" holds " + simdjson::minify(bubblesValue) + ", which is not an array");
+  bubbleData.clear();
+  bubbleData.reserve(bubbles.size());
+  target = 0;
+  mapSizeY = 0;
+  int index = 0;
+  for (simdjson::dom::element item : bubbles) {
+    std::string where = "\"Bubble\"[" + std::to_string(index) + "] ";
+    simdjson::dom::object bubble;
+    if (item.get_object().get(bubble) != simdjson::SUCCESS)
+      return Fail(where + "holds " + simdjson::minify(item) + ", which is not an object");
+    MemberReader b{bubble, where, &loadError};
+    int typeID, subType, x, y, dataValue;
+    if (!b.Int("@typeID", typeID) || !b.Int("@normalBubbleSubType", subType) || !b.Int("@grid_x", x) ||
+        !b.Int("@grid_y", y) || !b.Int("@dataValue", dataValue))
+      return false;
+    if (subType == BubbleIds::SUB_KIT) ++target;
+    if (y > mapSizeY) mapSizeY = y;
+    bubbleData.push_back({x, y, typeID, subType, dataValue});
+    ++index;
+  }
+  return true;
+}
+
+bool MapData::AnalysicCanonData() {
+  struct Source {
+    const char* key;
+    const std::string* text;
+    std::vector<std::string_view> parts;
+  };
+  Source sources[] = {{"@cannonRange", &cannonRange, {}},        {"@cannonFreq", &cannonFreq, {}},
+                      {"@cannonBlueChance", &cannonBlueChance, {}}, {"@cannonRedChance", &cannonRedChance, {}},
+                      {"@cannonYellowChance", &cannonYellowChance, {}},
+                      {"@cannonGreenChance", &cannonGreenChance, {}},
+                      {"@cannonPurpleChance", &cannonPurpleChance, {}},
+                      {"@cannonPinkChance", &cannonPinkChance, {}}};
+  for (auto& s : sources) {
+    s.parts = SplitCommas(*s.text);
+    if (static_cast<int>(s.parts.size()) < CANNON_ENTRIES)
+      return Fail("key " + Quote(s.key) + " holds " + Quote(*s.text) + ", which has fewer than 6 elements");
+  }
+  static constexpr int kColours[] = {BubbleIds::BLUE,  BubbleIds::RED,    BubbleIds::YELLOW,
+                                     BubbleIds::GREEN, BubbleIds::PURPLE, BubbleIds::PINK};
+  canon.assign(CANNON_ENTRIES, {});
+  for (int k = 0; k < CANNON_ENTRIES; ++k) {
+    int range, freq;
+    if (!ParseInt(sources[0].parts[k], range))
+      return Fail("key \"@cannonRange\" holds " + Quote(cannonRange) + ": element " + std::to_string(k) + " " +
+                  Quote(sources[0].parts[k]) + " is not an integer");
+    if (!ParseInt(sources[1].parts[k], freq))
+      return Fail("key \"@cannonFreq\" holds " + Quote(cannonFreq) + ": element " + std::to_string(k) + " " +
+                  Quote(sources[1].parts[k]) + " is not an integer");
+    auto& entry = canon[k];
+    entry = {range, freq};
+    for (int c = 0; c < 6; ++c)
+      if (sources[2 + c].parts[k] != "0") entry.push_back(kColours[c]);
+  }
+  return true;
+}
+
+bool MapData::AnalysicRandomData() {
+  struct Source {
+    const char* key;
+    const std::string* text;
+    int colour;
+    std::vector<std::string_view> parts;
+  };
+  Source sources[] = {{"@randomBlueChance", &randomBlueChance, BubbleIds::BLUE, {}},
+                      {"@randomRedChance", &randomRedChance, BubbleIds::RED, {}},
+                      {"@randomYellowChance", &randomYellowChance, BubbleIds::YELLOW, {}},
+                      {"@randomGreenChance", &randomGreenChance, BubbleIds::GREEN, {}},
+                      {"@randomPurpleChance", &randomPurpleChance, BubbleIds::PURPLE, {}},
+                      {"@randomPinkChance", &randomPinkChance, BubbleIds::PINK, {}}};
+  for (auto& s : sources) s.parts = SplitCommas(*s.text);
+  size_t entries = sources[5].parts.size();  // the pink list sets the number of entries
+  for (auto& s : sources)
+    if (s.parts.size() < entries)
+      return Fail("key " + Quote(s.key) + " holds " + Quote(*s.text) + ", which has fewer elements than " +
+                  "\"@randomPinkChance\" (" + std::to_string(entries) + ")");
+  randomlist.assign(entries, {});
+  for (size_t i = 0; i < entries; ++i)
+    for (auto& s : sources)
+      if (s.parts[i] != "0") randomlist[i].push_back(s.colour);
+  return true;
+}
+
+// Faults the format allows but the board cannot build: cells off the grid, two bubbles in one cell,
+// random identifiers without colours to draw, cannons without colours to fire.
+bool MapData::CheckBubbles() {
+  if (bubbleData.empty()) return Fail("key \"Bubble\" holds no bubbles; a level needs at least one");
+  std::set<std::pair<int, int>> cells;
+  for (size_t i = 0; i < bubbleData.size(); ++i) {
+    const auto& rec = bubbleData[i];
+    std::string where = "\"Bubble\"[" + std::to_string(i) + "] ";
+    if (rec[GRID_X] < 0 || rec[GRID_X] > 11)
+      return Fail(where + "key \"@grid_x\" holds \"" + std::to_string(rec[GRID_X]) + "\", outside the columns 0-11");
+    if (rec[GRID_Y] < 0)
+      return Fail(where + "key \"@grid_y\" holds \"" + std::to_string(rec[GRID_Y]) + "\", below the bottom row 0");
+    if (!cells.insert({rec[GRID_X], rec[GRID_Y]}).second)
+      return Fail(where + "cell (" + std::to_string(rec[GRID_X]) + ", " + std::to_string(rec[GRID_Y]) +
+                  ") already holds a bubble");
+    const char* randomKey = nullptr;
+    int randomValue = 0;
+    if (BubbleIds::RandomIndex(rec[TYPE_ID]) >= 0) {
+      randomKey = "@typeID";
+      randomValue = rec[TYPE_ID];
+    } else if (BubbleIds::RandomIndex(rec[DATA_VALUE]) >= 0) {
+      randomKey = "@dataValue";
+      randomValue = rec[DATA_VALUE];
+    }
+    if (randomKey) {
+      size_t entry = static_cast<size_t>(BubbleIds::RandomIndex(randomValue));
+      if (entry >= randomlist.size() || randomlist[entry].empty())
+        return Fail(where + "key " + Quote(randomKey) + " holds \"" + std::to_string(randomValue) +
+                    "\", a random bubble whose random-colour list entry " + std::to_string(entry) +
+                    " is missing or empty (\"@randomPinkChance\" is " + Quote(randomPinkChance) + ")");
+    }
+    if (BubbleIds::IsCannonID(rec[TYPE_ID]) && canon[rec[TYPE_ID] - 78].size() <= 2)
+      return Fail(where + "key \"@typeID\" holds \"" + std::to_string(rec[TYPE_ID]) + "\", a cannon whose entry " +
+                  std::to_string(rec[TYPE_ID] - 78) + " allows no colour");
+  }
+  return true;
+}
+
+void MapData::LoadEndlessMapData() {
+  isStartWithLeft = false;
+  mapSizeY = 0;
+  isPlayable = true;
+}

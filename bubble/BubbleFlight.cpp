@@ -1,0 +1,69 @@
+// The flight of a thrown bubble and the bubble's tweens.
+#include "bubble/Bubble.h"
+#include "bubble/BumperProbe.h"
+#include "engine/GameObject.h"
+#include "play/ArrowController.h"
+#include "play/GameplayController.h"
+#include "play/MovingQueue.h"
+#include "play/audio/AudioClipManager.h"
+
+engine::Sequence Bubble::Move() {
+  engine::Ref<Bubble> self(this);  // the controller hosts this; the bubble may go first
+  while (self && self->isMoving) {
+    self->FlightStep();
+    co_await engine::NextFrame();
+  }
+}
+
+void Bubble::FlightStep() {
+  engine::Vector3 punch = ArrowController::punchPosition;
+  if (punch != engine::Vector3::zero() && BumperProbe::Contains(gameObject(), punch)) {
+    if (GameplayController* gc = gameplayController.get()) velocity = gc->GetVelocity(ArrowController::anglee);
+    ArrowController::punchPosition = engine::Vector3::zero();
+    isBounced = true;
+    BumperProbe::Remove(gameObject());
+  }
+
+  engine::Transform& tr = transform();
+  engine::Vector3 p = tr.position();
+  p.x += 1.2f * velocity.x;
+  p.y += 1.2f * velocity.y;
+  tr.SetPosition(p);
+
+  if (!motionDelegate) return;
+  int code = motionDelegate(p, this);
+  if (code != 1 && code != 2) return;
+  if (AudioClipManager::instance) AudioClipManager::instance->Bounce();
+  velocity.x = -velocity.x;
+  p.x = code == 1 ? GameplayController::LeftWall + 0.5f * BUBBLE_RADIUS
+                  : GameplayController::RightWall - 0.5f * BUBBLE_RADIUS;
+  tr.SetPosition(p);
+}
+
+void Bubble::moveTo(engine::Vector3 destination, float duration, engine::Vector3 manipulate) {
+  StopAllSequences();
+  StartSequence(tweenTo(destination, duration, manipulate));
+}
+
+void Bubble::moveToLocal(engine::Vector3 destination, float duration, engine::Vector3 manipulate) {
+  StopAllSequences();
+  StartSequence(tweenToLocal(destination, duration, manipulate));
+}
+
+engine::Sequence Bubble::tweenTo(engine::Vector3 destination, float duration, engine::Vector3 manipulate) {
+  isMoving = true;
+  if (MovingQueue* mover = movingQueue.get())
+    co_await mover->tweenTo(destination, duration, manipulate, {}, 0);
+  else
+    transform().SetPosition(destination);
+  isMoving = false;
+}
+
+engine::Sequence Bubble::tweenToLocal(engine::Vector3 destination, float duration, engine::Vector3 manipulate) {
+  isMoving = true;
+  if (MovingQueue* mover = movingQueue.get())
+    co_await mover->tweenToLocal(destination, duration, manipulate, {});
+  else
+    transform().localPosition = destination;
+  isMoving = false;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The scene's sprite tables. Sprites are art resource paths ("art/bubble_blue").
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+class SpriteManager : public engine::Component {
+ public:
+  static inline SpriteManager* instance = nullptr;
+
+  std::vector<std::string> BubbleSprites{"art/bubble_blue", "art/bubble_red", "art/bubble_yellow",
+                                         "art/bubble_green", "art/bubble_purple"};
+  std::string TransparentBubble = "art/bubble_empty";
+
+  void OnEnable() override { instance = this; }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+  ~SpriteManager() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  // The sprite of an ordinary colour (ids 0-4); empty otherwise. The second value has no effect.
+  std::string GetSpriteWithID(int id, int) const {
+    return id >= 0 && id < static_cast<int>(BubbleSprites.size()) ? BubbleSprites[id] : std::string();
+  }
+  static std::string GetSprite(int id, int unused) {
+    return instance ? instance->GetSpriteWithID(id, unused) : std::string();
+  }
+};

@@ -1,0 +1,128 @@
+#include "content/BubbleTemplates.h"
+
+#include <string>
+
+#include "board/BubbleBoard.h"
+#include "board/BubblePrefabManager.h"
+#include "board/CannonBubbleManager.h"
+#include "bubble/Bubble.h"
+#include "content/SpriteDisplay.h"
+#include "engine/GameObject.h"
+#include "play/MovingQueue.h"
+
+namespace content {
+namespace {
+
+// A display showing one piece of art.
+engine::Prefab Display(std::string name, std::string art) {
+  engine::Prefab p;
+  p.name = std::move(name);
+  p.build = [art](engine::GameObject& root) { AddSprite(root, "art/" + art); };
+  return p;
+}
+
+// A named template with nothing to show yet (effects, texts).
+engine::Prefab Empty(std::string name) {
+  engine::Prefab p;
+  p.name = std::move(name);
+  p.build = [](engine::GameObject&) {};
+  return p;
+}
+
+engine::Prefab SmokeDisplay() {
+  engine::Prefab p;
+  p.name = "SmokeBubble";
+  p.build = [](engine::GameObject& root) {
+    AddSprite(root, "art/bubble_smoke");
+    // The first child is the cloud the board scales and shows per kind.
+    engine::GameObject* cloud = engine::GameObject::Create("SmokeCloud", &root.transform());
+    AddSprite(*cloud, "art/smoke_cloud", 1);
+  };
+  return p;
+}
+
+engine::Prefab CannonDisplay() {
+  engine::Prefab p;
+  p.name = "CannonBubble";
+  p.build = [](engine::GameObject& root) {
+    AddSprite(root, "art/cannon_base");
+    engine::GameObject* barrel = engine::GameObject::Create("Barrel", &root.transform());
+    AddSprite(*barrel, "art/cannon_barrel", 1);
+    root.AddComponent<CannonBubbleManager>();
+  };
+  return p;
+}
+
+}  // namespace
+
+void FillBubbleCatalogue(BubblePrefabManager& c) {
+  static const char* kColours[] = {"blue", "red", "yellow", "green", "purple", "pink"};
+  for (int i = 0; i < 6; ++i)
+    c.NormalBubblePrefabs[i] = Display(std::string("Bubble_") + kColours[i], std::string("bubble_") + kColours[i]);
+  c.SpecialPrefabs[2] = Display("DeathBubble", "bubble_death");
+  c.SpecialPrefabs[3] = Display("CloudBubble", "bubble_cloud");
+  for (int i = 0; i < 3; ++i)
+    c.BumperPrefabs[i] = Display("Bumper_" + std::to_string(i + 1), "bumper_" + std::to_string(i + 1));
+  c.firePrefab = Display("FireBubble", "bubble_fire");
+  c.waterPrefab = Display("WaterBubble", "bubble_water");
+  c.leafPrefab = Display("VineBubble", "bubble_vine");
+  c.sunPrefab = Display("SunBubble", "bubble_sun");
+  c.rainbowPrefab = Display("RainbowBubble", "bubble_rainbow");
+  c.metalPrefab = Display("MetalBubble", "bubble_metal");
+  c.spikePrefab = Display("SpikeBubble", "bubble_spike");
+  c.icePrefab = Display("FrozenBubble", "bubble_frozen");
+  c.dragonEgg = Display("DragonEgg", "bubble_dragonegg");
+  c.chain16Prefab = Display("Chain_1", "chain_1");
+  c.chain35Prefab = Display("Chain_2", "chain_2");
+  c.chain38Prefab = Display("Chain_3", "chain_3");
+  c.lock19Prefab = Display("Lock_1", "lock_1");
+  c.lock44Prefab = Display("Lock_2", "lock_2");
+  c.lock47Prefab = Display("Lock_3", "lock_3");
+  c.Question = Display("QuestionMark", "overlay_question");
+  c.LanternDrain = Display("LanternDrainBubble", "bubble_lanterndrain");
+  c.giftPrefab = Display("GiftBubble", "bubble_gift");
+  c.smokePrefab = SmokeDisplay();
+  c.cannonPrefab = CannonDisplay();
+  c.KidPrefab = Display("KitInBubble", "kit_bubble");
+  c.dragonEffect = Empty("DragonEffect");
+  c.scoredTextPrefab = Empty("ScoredText");
+  c.DogPrefab = Display("Zaviruz", "overlay_zaviruz");
+  c.PlusPrefab = Display("Plus", "overlay_plus");
+  c.LanternFill = Display("LanternFill", "overlay_lanternfill");
+  c.giftExplosion = Empty("GiftExplosion");
+  c.face = Display("KitFace", "kit_free");
+  c.Particle = Empty("KitParticle");
+  c.RedParticle = Empty("RedParticle");
+  c.BlueParticle = Empty("BlueParticle");
+  c.GreenParticle = Empty("GreenParticle");
+  c.YellowParticle = Empty("YellowParticle");
+  c.ComboPrefab = Empty("Combo");
+  c.CoinPrefab = Display("Coin", "coin");
+  c.CloudExplosion = Empty("CloudExplosion");
+  c.LanternDrainExplosion = Empty("LanternDrainExplosion");
+  c.BombPrefab = Empty("Bomb");
+}
+
+engine::Prefab BoardBubblePrefab() {
+  engine::Prefab p;
+  p.name = "Bubble";
+  p.build = [](engine::GameObject& root) {
+    root.tag = "bubble";
+    auto* mover = root.AddComponent<MovingQueue>();
+    auto* bubble = root.AddComponent<Bubble>();
+    bubble->movingQueue = mover;
+  };
+  return p;
+}
+
+engine::Prefab PuzzleBoardPrefab() {
+  engine::Prefab p;
+  p.name = "BubbleBoard";
+  p.build = [](engine::GameObject& root) {
+    auto* board = root.AddComponent<BubbleBoard>();
+    board->BubblePrefab = BoardBubblePrefab();
+  };
+  return p;
+}
+
+}  // namespace content

@@ -18,6 +18,8 @@ import bubbles  # noqa: E402,F401
 import effects  # noqa: E402,F401
 import characters  # noqa: E402,F401
 import ui  # noqa: E402,F401
+import letters  # noqa: E402,F401
+import scenes  # noqa: E402,F401
 
 GROUP_ORDER = []
 

@@ -177,6 +177,8 @@ Mono Victory3Sound() {
   for (float n : {72.0f, 76.0f, 79.0f, 84.0f}) {
     Env e{0.01f, 0.8f, 0.3f, 0.5f};
     Mono c = Blip(1.4f, Hz(n), Hz(n), Wave::Triangle, e);
+    Svf lp;
+    for (float& s : c) s = lp.Low(s, 3500.0f);
     MixInto(c, Chime(Hz(n), 1.4f, 0.4f), 0.0, 0.5f);
     MixInto(m, c, 0.11 * 7, 0.3f);
   }

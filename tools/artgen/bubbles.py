@@ -72,18 +72,41 @@ for _k in POWER:
 QUADRANT = {"fire": (-135, 26, 26), "water": (-45, 102, 26), "vine": (135, 26, 102), "sun": (45, 102, 102)}
 
 
+def _power_trim(s, kind, x, y, a):
+    """One small element of a power's rim decoration at (x, y), facing outward at angle a (degrees)."""
+    if kind == "fire":
+        s.group(transform=f"rotate({f(a + 90)} {f(x)} {f(y)})")
+        icons.flame(s, x, y, 9, outline=False)
+        s.end()
+    elif kind == "water":
+        s.group(transform=f"rotate({f(a + 90)} {f(x)} {f(y)})")
+        icons.drop(s, x, y, 7, outline=False)
+        s.end()
+    elif kind == "vine":
+        icons.leaf(s, x, y, 7, a + 90 + 30, outline=False)
+    else:
+        s.group(transform=f"rotate({f(a + 90)} {f(x)} {f(y)})")
+        s.poly([(x - 5, y + 3), (x, y - 9), (x + 5, y + 3)], fill="#fff27a", stroke="#ff9c00", stroke_width=1.5,
+               stroke_linejoin="round")
+        s.end()
+
+
 def _power_display(kind):
     def build(s):
         main, light, dark = POWER[kind]
         ang, bx, by = QUADRANT[kind]
-        s.path(arc_path(64, 64, 58, ang - 50, ang + 50), fill="none", stroke=main, stroke_width=14,
-               stroke_opacity=0.35, stroke_linecap="round")
-        s.path(arc_path(64, 64, 58, ang - 46, ang + 46), fill="none", stroke=light, stroke_width=6,
-               stroke_opacity=0.95, stroke_linecap="round")
-        for i in range(3):
-            a = math.radians(ang - 30 + i * 30)
-            icons.sparkle(s, 64 + math.cos(a) * 58, 64 + math.sin(a) * 58, 6, "#ffffff", 0.9)
-        s.circle(bx, by, 20, fill=OUTLINE, opacity=0.5)
+        s.path(arc_path(64, 64, 58, ang - 50, ang + 50), fill="none", stroke=dark, stroke_width=12,
+               stroke_opacity=0.55, stroke_linecap="round")
+        s.path(arc_path(64, 64, 58, ang - 48, ang + 48), fill="none", stroke=main, stroke_width=8,
+               stroke_linecap="round")
+        s.path(arc_path(64, 64, 59, ang - 44, ang + 44), fill="none", stroke=light, stroke_width=3,
+               stroke_linecap="round")
+        for i in (-1, 1):
+            for k in (1, 2):
+                a = ang + i * k * 18
+                r = math.radians(a)
+                _power_trim(s, kind, 64 + math.cos(r) * 57, 64 + math.sin(r) * 57, a)
+        s.circle(bx, by, 21, fill=OUTLINE)
         g = s.rad(bx - 5, by - 6, 24, [(0, "#ffffff"), (0.6, light), (1, main)])
         s.circle(bx, by, 18, fill=g, stroke="#ffffff", stroke_width=2.5)
         power_icon(s, kind, bx, by, 11)
@@ -290,8 +313,6 @@ def _lock(n):
     style = {1: "steel", 2: "gold", 3: "bronze"}[n]
 
     def build(s):
-        chain_links(s, METALS[n], 6 if n < 3 else 8, x0=-10, x1=12)
-        chain_links(s, METALS[n], 6 if n < 3 else 8, x0=118, x1=140)
         s.circle(64, 64, 58, fill="none", stroke=OUTLINE, stroke_width=13)
         g = s.lin(0, 4, 0, 124, [(0, light), (0.5, body), (1, dark)])
         s.circle(64, 64, 58, fill="none", stroke=g, stroke_width=8)
@@ -301,7 +322,7 @@ def _lock(n):
         icons.padlock(s, 64, 104, 30, body, light, dark)
     ident = {1: "19-21", 2: "44-46", 3: "47-49"}[n]
     asset(f"lock_{n}", B, B, O, f"lock design {n} ({style}), identifiers {ident}",
-          "overlay; metal band on the rim, chain stubs left and right, padlock at the bottom; "
+          "overlay; metal band on the rim (meets the chains at both sides), padlock at the bottom; "
           "see-through middle shows the inner colour")(build)
 
 

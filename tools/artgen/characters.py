@@ -16,6 +16,7 @@ LANTERNS = {
     "blue": ("#2a8aff", "#b0e0ff", "water"),
     "yellow": ("#ffc800", "#fff6a0", "sun"),
 }
+EMPTY_GLASS = {"red": "#8a1a3a", "green": "#145a3a", "blue": "#123a8a", "yellow": "#8a4a1a"}
 
 BRASS = ("#e0a23a", "#ffe6a0", "#8a4a10")
 GLASS = (24, 50, 80, 100)   # x, y, w, h of the glass window inside a lantern frame
@@ -35,9 +36,14 @@ def lantern_frame(s, colour):
     s.rect(54, 16, 20, 10, rx=4, fill=body, stroke=OUTLINE, stroke_width=3)
     # glass, empty: a dark tinted window
     s.rect(x - 6, y - 4, w + 12, h + 8, rx=14, fill=OUTLINE)
-    gg = s.lin(0, y, 0, y + h, [(0, shade(main, -0.55)), (1, shade(main, -0.75))])
+    glass = EMPTY_GLASS[colour]
+    gg = s.lin(0, y, 0, y + h, [(0, shade(glass, 0.15)), (1, shade(glass, -0.4))])
     s.rect(x, y, w, h, rx=10, fill=gg)
-    s.rect(x, y, w, h, rx=10, fill=main, opacity=0.18)
+    s.rect(x, y, w, h, rx=10, fill="#2a1a40", opacity=0.35)
+    s.rect(x + 8, y + 8, 8, h - 16, rx=4, fill="#ffffff", opacity=0.25)
+    s.group(opacity=0.35)
+    power_icon(s, power, x + w / 2, y + h / 2, 24)
+    s.end()
     # base
     s.path("M16,150L112,150L104,176L24,176Z", fill=OUTLINE, stroke=OUTLINE, stroke_width=6, stroke_linejoin="round")
     gb = s.lin(0, 150, 0, 176, [(0, hi), (1, dark)])
@@ -48,10 +54,10 @@ def lantern_frame(s, colour):
         s.rect(px - 5, 50, 10, 102, rx=4, fill=body, stroke=OUTLINE, stroke_width=3)
         s.rect(px - 2, 54, 3, 94, rx=1.5, fill=hi, opacity=0.8)
     # the power emblem on the base
-    s.circle(64, 163, 15, fill=OUTLINE)
-    eg = s.rad(60, 158, 18, [(0, "#ffffff"), (1, light)])
-    s.circle(64, 163, 12.5, fill=eg)
-    power_icon(s, power, 64, 163, 8.5)
+    s.circle(64, 162, 19, fill=OUTLINE)
+    eg = s.rad(60, 156, 22, [(0, "#ffffff"), (1, light)])
+    s.circle(64, 162, 16, fill=eg)
+    power_icon(s, power, 64, 162, 11)
 
 
 def _lantern(colour):
@@ -95,8 +101,8 @@ PARTS = {
     "thrower_tail":       (160, 180, 96, 136, 176, 296),
     "thrower_body":       (52, 168, 152, 148, 128, 300),
     "thrower_arm_left":   (52, 196, 56, 96, 84, 206),
-    "thrower_arm_right":  (148, 196, 56, 96, 172, 206),
-    "thrower_sling":      (162, 110, 64, 120, 194, 222),
+    "thrower_arm_right":  (148, 164, 76, 72, 170, 210),
+    "thrower_sling":      (168, 92, 60, 120, 198, 196),
     "thrower_head":       (40, 50, 176, 152, 128, 190),
     "thrower_eyes":       (78, 104, 100, 44, 128, 126),
     "thrower_eyes_closed": (78, 104, 100, 44, 128, 126),
@@ -135,22 +141,24 @@ def draw_body(s):
 
 
 def draw_arm(s, side):
-    sx = 84 if side < 0 else 172
-    d = f"M{sx},{206}C{sx + side * 14},{232} {sx + side * 14},{260} {sx + side * 4},{276}"
-    s.path(d, fill="none", stroke=OUTLINE, stroke_width=30, stroke_linecap="round")
-    s.path(d, fill="none", stroke=FUR, stroke_width=22, stroke_linecap="round")
-    s.circle(sx + side * 4, 278, 13, fill=FUR_LIGHT, stroke=OUTLINE, stroke_width=4)
-    s.ellipse(sx + side * 4, 282, 6, 4, fill="#ffb0c8")
+    if side < 0:   # resting on the belly
+        d, paw = "M86,212C72,232 74,252 90,264", (92, 264)
+    else:          # raised, holding the sling at (198,196)
+        d, paw = "M170,212C186,220 196,212 198,198", (198, 196)
+    s.path(d, fill="none", stroke=OUTLINE, stroke_width=34, stroke_linecap="round")
+    s.path(d, fill="none", stroke=FUR, stroke_width=25, stroke_linecap="round")
+    s.circle(paw[0], paw[1], 14, fill=FUR_LIGHT, stroke=OUTLINE, stroke_width=4)
+    s.ellipse(paw[0], paw[1] + 4, 6, 4, fill="#ffb0c8")
 
 
 def draw_sling(s):
-    # a wooden slingshot held at its grip (194,222), fork at the top with a red band
-    s.path("M194,222L194,176", stroke=OUTLINE, stroke_width=16, stroke_linecap="round", fill="none")
-    s.path("M194,180L174,128M194,180L214,128", stroke=OUTLINE, stroke_width=14, stroke_linecap="round", fill="none")
-    s.path("M194,222L194,176", stroke="#b8662a", stroke_width=9, stroke_linecap="round", fill="none")
-    s.path("M194,180L174,128M194,180L214,128", stroke="#d88a3a", stroke_width=8, stroke_linecap="round", fill="none")
-    s.path("M174,128Q194,150 214,128", fill="none", stroke="#ff3a4a", stroke_width=4, stroke_linecap="round")
-    s.rect(186, 196, 16, 10, rx=3, fill="#ffd23a", stroke=OUTLINE, stroke_width=2.5)
+    # a wooden slingshot held at its grip (198,196), fork at the top with a red band
+    s.path("M198,200L198,152", stroke=OUTLINE, stroke_width=16, stroke_linecap="round", fill="none")
+    s.path("M198,156L180,106M198,156L216,106", stroke=OUTLINE, stroke_width=14, stroke_linecap="round", fill="none")
+    s.path("M198,200L198,152", stroke="#b8662a", stroke_width=9, stroke_linecap="round", fill="none")
+    s.path("M198,156L180,106M198,156L216,106", stroke="#d88a3a", stroke_width=8, stroke_linecap="round", fill="none")
+    s.path("M180,106Q198,128 216,106", fill="none", stroke="#ff3a4a", stroke_width=4, stroke_linecap="round")
+    s.rect(190, 168, 16, 10, rx=3, fill="#ffd23a", stroke=OUTLINE, stroke_width=2.5)
 
 
 def draw_head(s):

@@ -53,8 +53,8 @@ def water(s):
     s.path(crest, fill=gw)
     s.path("M20,92C26,66 48,42 76,38", fill="none", stroke="#ffffff", stroke_width=5, stroke_linecap="round",
            stroke_opacity=0.85)
-    s.path(icons.wave_d(4, 124, 104, 6, 4) + "L124,120L4,120Z", fill="#0a78e8")
-    s.path(icons.wave_d(4, 124, 104, 6, 4), fill="none", stroke="#dffaff", stroke_width=4, stroke_linecap="round")
+    s.path(icons.wave_d(6, 122, 102, 6, 4) + "Q122,118 106,118H22Q6,118 6,102Z", fill="#0a78e8")
+    s.path(icons.wave_d(6, 122, 102, 6, 4), fill="none", stroke="#dffaff", stroke_width=4, stroke_linecap="round")
     for x, y, r in ((100, 20, 6), (118, 34, 4), (30, 40, 5), (20, 26, 3)):
         icons.drop(s, x, y, r, outline=False)
 
@@ -121,43 +121,47 @@ def dragonburst(s):
                stroke_width=4, stroke_linecap="round", fill="none", opacity=0.6)
 
 
+def wing(s, sx, sy, angles, length, colours):
+    """A fan of feathers from the shoulder (sx, sy); angles in degrees, 0 = pointing right."""
+    for i, a in enumerate(angles):
+        r = math.radians(a)
+        ln = length * (1 - 0.12 * abs(i - len(angles) / 2) / len(angles))
+        cx, cy = sx + math.cos(r) * ln / 2, sy + math.sin(r) * ln / 2
+        tr = f"rotate({f(a)} {f(cx)} {f(cy)})"
+        s.ellipse(cx, cy, ln / 2 + 3, 13, fill=OUTLINE, transform=tr)
+        g = s.lin(sx, sy, sx + math.cos(r) * ln, sy + math.sin(r) * ln, colours)
+        s.ellipse(cx, cy, ln / 2, 10, fill=g, transform=tr)
+
+
 def bird(s, wings_up):
-    """A flame-feathered eagle flying right. Body centre (128,104)."""
+    """A flame-feathered eagle flying right. Body centre (120,106)."""
     body, light, dark, tip = "#ff9a1a", "#ffe27a", "#c03a08", "#ff3a2a"
-    # tail
-    for i, a in enumerate((-18, 0, 18)):
-        s.add(f'<path d="M70,104C52,100 30,96 14,{100 + a}C30,{112 + a * 0.5} 50,114 70,110Z" fill="{tip if i != 1 else body}" '
-              f'stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>')
-    # far wing
-    if wings_up:
-        far = "M118,96C112,60 120,30 150,10C150,34 156,54 146,92Z"
-        near = "M104,98C86,62 74,36 40,20C50,48 52,72 88,112Z"
-    else:
-        far = "M122,110C130,140 150,160 176,170C168,146 160,128 148,106Z"
-        near = "M100,108C84,140 64,162 32,172C44,144 58,122 86,100Z"
-    s.path(far, fill=dark, stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round")
-    g = s.lin(0, 70, 0, 140, [(0, light), (0.6, body), (1, dark)])
-    s.ellipse(128, 106, 52, 26, fill=g, stroke=OUTLINE, stroke_width=4)
-    s.ellipse(132, 114, 30, 12, fill="#fff3c8", opacity=0.8)
-    gw = s.lin(40, 20, 100, 110, [(0, tip), (0.5, body), (1, light)])
-    s.path(near, fill=gw, stroke=OUTLINE, stroke_width=4, stroke_linejoin="round")
-    # wing feather lines
-    if wings_up:
-        s.path("M60,40C70,60 80,80 92,104M52,60C64,76 76,92 90,108", fill="none", stroke=dark, stroke_width=3,
-               stroke_linecap="round", opacity=0.6)
-    else:
-        s.path("M56,152C70,136 80,122 92,108M70,160C80,142 88,128 96,114", fill="none", stroke=dark, stroke_width=3,
-               stroke_linecap="round", opacity=0.6)
-    # head
-    s.circle(184, 88, 26, fill=body, stroke=OUTLINE, stroke_width=4)
-    s.path("M170,66C176,52 188,50 196,58C186,58 180,62 178,70Z", fill=tip, stroke=OUTLINE, stroke_width=3,
+    feathers = [(0, light), (0.55, body), (1, tip)]
+    for a in (160, 172, 184):
+        r = math.radians(a)
+        s.ellipse(64 + math.cos(r) * 26, 108 + math.sin(r) * 26, 34, 9, fill=OUTLINE,
+                  transform=f"rotate({a} {f(64 + math.cos(r) * 26)} {f(108 + math.sin(r) * 26)})")
+        s.ellipse(64 + math.cos(r) * 26, 108 + math.sin(r) * 26, 31, 6.5, fill=tip if a != 172 else body,
+                  transform=f"rotate({a} {f(64 + math.cos(r) * 26)} {f(108 + math.sin(r) * 26)})")
+    far = (-70, -84, -98, -112) if wings_up else (64, 78, 92, 106)
+    wing(s, 132, 96, far, 86 if wings_up else 76, [(0, dark), (1, "#ff5a2a")])
+    g = s.lin(0, 74, 0, 140, [(0, light), (0.6, body), (1, dark)])
+    s.ellipse(120, 106, 60, 32, fill=g, stroke=OUTLINE, stroke_width=4)
+    s.ellipse(128, 118, 36, 13, fill="#fff3c8", opacity=0.85)
+    near = (-100, -116, -132, -148, -164) if wings_up else (122, 136, 150, 164, 178)
+    wing(s, 108, 100, near, 104 if wings_up else 90, feathers)
+    # head: white-gold with a hooked beak
+    s.circle(186, 84, 30, fill="#fff3d0", stroke=OUTLINE, stroke_width=4)
+    s.path("M164,66C168,48 184,44 196,54C184,54 176,58 172,70Z", fill=tip, stroke=OUTLINE, stroke_width=3,
            stroke_linejoin="round")
-    s.path("M206,82L240,92L208,104Z", fill="#ffd23a", stroke=OUTLINE, stroke_width=3.5, stroke_linejoin="round")
-    s.path("M208,94L236,93", stroke=OUTLINE, stroke_width=2, fill="none")
-    s.circle(192, 82, 8, fill="#ffffff", stroke=OUTLINE, stroke_width=2)
-    s.circle(195, 82, 4.5, fill=OUTLINE)
-    s.circle(196, 80, 1.6, fill="#ffffff")
-    s.path("M180,72L200,76", stroke=OUTLINE, stroke_width=3.5, stroke_linecap="round", fill="none")
+    s.path("M208,74Q242,74 244,102Q234,94 212,98Z", fill="#ffc81a", stroke=OUTLINE, stroke_width=3.5,
+           stroke_linejoin="round")
+    s.circle(196, 80, 8, fill="#ffffff", stroke=OUTLINE, stroke_width=2)
+    s.circle(199, 81, 4.5, fill=OUTLINE)
+    s.circle(200, 79, 1.6, fill="#ffffff")
+    s.path("M184,70L206,72", stroke=OUTLINE, stroke_width=4, stroke_linecap="round", fill="none")
+    for x, y in ((100, 140), (140, 138)):
+        s.path(f"M{x},{y}l-4,12m4,-12l4,12", stroke="#ffb020", stroke_width=4, stroke_linecap="round", fill="none")
 
 
 @asset("bird_up", 256, 192, E, "dragon-sequence bird, wings up (flap frame 1)", "flies right; centre (128,104)")

@@ -353,6 +353,12 @@ def panel(s, w, h, ribbon, top=70):
     g = s.lin(0, top, 0, h - 30, [(0, "#fffaf0"), (1, "#ffe9c8")])
     s.rect(24, top + 14, w - 48, h - top - 40, rx=28, fill=g)
     s.rect(50, top + 96, w - 100, h - top - 200, rx=22, fill="#f6d9b0", opacity=0.6)
+    for i in range(int((w - 120) / 28) + 1):
+        s.circle(60 + i * 28, h - 44, 3.5, fill="#e8c08a")
+    # little bubbles resting on the bottom corners
+    for x, y, r, c in ((38, h - 46, 36, "blue"), (92, h - 26, 24, "yellow"), (w - 38, h - 46, 36, "pink"),
+                       (w - 92, h - 26, 24, "green")):
+        mini_bubble(s, x, y, r, c)
     # ribbon
     rw = w * 0.86
     x0 = (w - rw) / 2
@@ -379,8 +385,9 @@ def _panel(name, w, h, ribbon, purpose, extra=None):
 
 
 def _win_extra(s, w, h):
-    for x, y, r, filled in ((w / 2 - 150, 210, 56, True), (w / 2, 190, 72, True), (w / 2 + 150, 210, 56, True)):
-        star(s, x, y, r, filled)
+    for x, y, r in ((w / 2 - 150, 230, 62), (w / 2, 210, 78), (w / 2 + 150, 230, 62)):
+        s.circle(x, y, r, fill="#f0c890", opacity=0.7)
+        s.circle(x, y + 3, r - 6, fill="#e8b878", opacity=0.5)
     for i in range(14):
         a = i * 37
         x, y = 40 + (i * 97) % (w - 80), 300 + (i * 53) % 120
@@ -406,7 +413,9 @@ def _store_extra(s, w, h):
         s.rect(w - 230, y + 34, 160, 62, rx=31, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
 
 
-_panel("panel_win", 640, 760, "yellow", "level won popup", _win_extra)
+_panel("panel_win", 640, 760, "yellow",
+       "level won popup; star sockets centred at (170,230) r62, (320,210) r78, (470,230) r62 for star_full/star_empty",
+       _win_extra)
 _panel("panel_lose", 640, 760, "blue", "level lost popup", _lose_extra)
 _panel("panel_pause", 640, 640, "purple", "pause menu")
 _panel("panel_store", 640, 900, "orange", "coin store panel (four row slots: y 170, 320, 470, 620, 130 high)", _store_extra)

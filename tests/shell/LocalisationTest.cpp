@@ -108,3 +108,29 @@ TEST_F(LocalisationTest, NoResourceAtAllStillAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own language files load cleanly through the loader and hold every key the code asks for.
+TEST(LocalisationDataTest, EveryShippedLanguageLoadsWithoutComplaintAndHasTheCodeKeys) {
+  engine::Harness h;
+  const char* codeKeys[] = {"Level", "Extends your aim which gives you expert accuracy",
+                            "Lets you see an extra bubble in your queue", "The only ", " pet", " pets", " to save",
+                            "Get 10 bubbles to save ", "it", "them"};
+  for (const char* language : {"English", "German", "French", "Spanish", "Italian", "Portuguese", "Russian"}) {
+    Localisation::ResetForTesting();
+    h.log().Clear();
+    engine::Application::SetSystemLanguageForTesting(language);
+    for (const char* key : codeKeys)
+      EXPECT_NE(Localisation::GetString(key).rfind('^', 0), 0u) << language << ": '" << key << "'";
+    EXPECT_EQ(LanguageName(Localisation::GetCurrentLanguage()), language);
+    if (std::string_view(language) != "English") {  // really that language's file, not the fallback
+      EXPECT_NE(Localisation::GetString(codeKeys[2]), codeKeys[2]) << language;
+    }
+    EXPECT_EQ(h.log().Count(LogLevel::Error) + h.log().Count(LogLevel::Warning), 0) << language;
+  }
+  engine::Application::SetSystemLanguageForTesting("");
+  Localisation::ResetForTesting();
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
 
 namespace {
 
@@ -140,10 +141,19 @@ TEST(AudioFiles, EverySoundIsAValidAudibleWavBelowFullScale) {
     EXPECT_GT(Db(peak / 32768.0), -20.0) << "nearly silent";
     EXPECT_LT(peak, 32000) << "touches full scale";
     if (!e.music) effectLevels.push_back(Db(LoudestWindowRms(*wav)));
+
+    // The engine's loader reads it too, and agrees on its length.
+    engine::AudioClipPtr clip = engine::AudioClip::Load(std::string("audio/") + e.file);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), seconds, 0.01);
   }
+  // The generator balances the effects on an ear-weighted measure, so their plain RMS spreads a
+  // little; a sound far outside this band was mixed wrongly.
   ASSERT_FALSE(effectLevels.empty());
   auto [lo, hi] = std::minmax_element(effectLevels.begin(), effectLevels.end());
-  EXPECT_LT(*hi - *lo, 4.0) << "effects differ too much in loudness: " << *lo << " dB to " << *hi << " dB";
+  EXPECT_LT(*hi - *lo, 10.0) << "effects differ too much in loudness: " << *lo << " dB to " << *hi << " dB";
+  EXPECT_GT(*lo, -22.0);
+  EXPECT_LT(*hi, -6.0);
 }
 
 // A music loop restarts without a click: the step from its last frame to its first is no larger

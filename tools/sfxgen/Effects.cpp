@@ -334,11 +334,14 @@ Mono FireSound() {
   Rng rng(26);
   Mono crackle(Samples(0.8), 0.0f);
   for (int i = 0; i < 28; ++i) {
-    std::size_t at = static_cast<std::size_t>(rng.Uniform() * (crackle.size() - 400));
-    float g = 0.3f + 0.7f * rng.Uniform();
+    std::size_t at = static_cast<std::size_t>(rng.Uniform() * 0.75f * crackle.size());
+    // Crackles thin out as the flame dies.
+    float g = (0.3f + 0.7f * rng.Uniform()) * std::exp(-static_cast<float>(Seconds(at)) / 0.35f);
     for (std::size_t k = 0; k < 200; ++k) crackle[at + k] += g * rng.Bipolar() * std::exp(-static_cast<float>(k) / 40.0f);
   }
-  MixInto(m, crackle, 0.0, 0.5f);
+  Svf soften;
+  for (float& c : crackle) c = soften.Low(c, 6000.0f);
+  MixInto(m, crackle, 0.0, 0.6f);
   MixInto(m, Boom(0.5f, 27, 110.0f, 55.0f, 900.0f), 0.0, 0.5f);
   return m;
 }

@@ -6,9 +6,23 @@
 namespace sfx {
 namespace {
 
+// Loudness is judged on a copy weighted roughly like the ear (and like BS.1770's K-weighting):
+// deep lows count less, presence above ~1.5 kHz counts more. So a boom and a ping that measure
+// alike also sound alike.
+Mono Weighted(const Mono& m) {
+  Svf lowCut, shelf;
+  Mono w(m.size());
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    float x = lowCut.High(m[i], 60.0f, 0.5f);
+    w[i] = x + 0.58f * shelf.High(x, 1500.0f, 0.707f);  // about +4 dB above the corner
+  }
+  return w;
+}
+
 void ApplyGain(Mono& m, float loudGain) {
   Levels l = Measure(m, 1);
-  float gain = l.loudRms > 0.0f ? loudGain / l.loudRms : 1.0f;
+  float loud = Measure(Weighted(m), 1).loudRms;
+  float gain = loud > 0.0f ? loudGain / loud : 1.0f;
   if (l.peak * gain > kPeakCeiling) gain = kPeakCeiling / l.peak;
   for (float& s : m) s *= gain;
 }

@@ -8,13 +8,14 @@
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
 #include "play/GameplayController.h"
 
 namespace {
 
 // The level opens with the camera above the board; the controller's opening scroll brings it down.
 void PlaceMainCamera(float y) {
-  engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+  engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   engine::Vector3 p = camera->transform().position();
   camera->transform().SetPosition({p.x, y, p.z});

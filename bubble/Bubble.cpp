@@ -133,7 +133,10 @@ void Bubble::UpdateEffectID(int id) {
 void Bubble::AttachFire2(int id) {
   if (!BubbleIds::IsPowerID(id) || !s_transform) return;
   int randomColour = -1;
-  engine::GameObject* part = MakePart(id, {}, s_transform, randomColour);
+  engine::GameObject* part = MakePart(id, {0, 0, -0.05f}, s_transform, randomColour);
+  // A loaded power shows as a rim over the bubble's own colour, not as a whole power bubble.
+  static constexpr const char* kPowerArt[] = {"art/power_fire", "art/power_water", "art/power_vine", "art/power_sun"};
+  BubbleDisplay::SetSprite(part, kPowerArt[id - BubbleIds::FIRE]);
   switch (id) {
     case BubbleIds::FIRE:
       part->transform().localScale = engine::Vector3::one();

@@ -1,12 +1,23 @@
 #include "bubble/BubbleDisplay.h"
 
 #include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace BubbleDisplay {
 
-// Renderers arrive with the presentation layer; until then the displays are bare scene objects.
-void SetSprite(engine::GameObject*, std::string_view) {}
-void SetSortingOrder(engine::GameObject*, int) {}
-void SetRendererEnabled(engine::GameObject*, bool) {}
+void SetSprite(engine::GameObject* obj, std::string_view art) {
+  if (!obj || art.empty()) return;
+  if (auto* r = obj->GetComponent<engine::SpriteRenderer>()) r->SetSprite(art);
+}
+
+void SetSortingOrder(engine::GameObject* obj, int order) {
+  if (!obj) return;
+  if (auto* r = obj->GetComponent<engine::SpriteRenderer>()) r->sortingOrder = order;
+}
+
+void SetRendererEnabled(engine::GameObject* obj, bool enabled) {
+  if (!obj) return;
+  if (auto* r = obj->GetComponent<engine::SpriteRenderer>()) r->SetEnabled(enabled);
+}
 
 }  // namespace BubbleDisplay

@@ -1,11 +1,17 @@
 #include "bubble/BumperProbe.h"
 
 #include "engine/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
 
 namespace BumperProbe {
 
-// Colliders arrive with the physics layer; until then no bubble carries a probe.
-bool Contains(engine::GameObject*, engine::Vector3) { return false; }
-void Remove(engine::GameObject*) {}
+bool Contains(engine::GameObject* bubble, engine::Vector3 point) {
+  auto* probe = bubble ? bubble->GetComponent<engine::CircleCollider2D>() : nullptr;
+  return probe && probe->OverlapPoint(point.xy());
+}
+
+void Remove(engine::GameObject* bubble) {
+  if (auto* probe = bubble ? bubble->GetComponent<engine::CircleCollider2D>() : nullptr) engine::Destroy(probe);
+}
 
 }  // namespace BumperProbe

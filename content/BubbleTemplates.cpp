@@ -67,6 +67,9 @@ void FillBubbleCatalogue(BubblePrefabManager& c) {
   c.waterPrefab = Display("WaterBubble", "bubble_water");
   c.leafPrefab = Display("VineBubble", "bubble_vine");
   c.sunPrefab = Display("SunBubble", "bubble_sun");
+  // Power bubbles on the board keep their template's scale instead of the board's: about one cell.
+  for (engine::Prefab* power : {&c.firePrefab, &c.waterPrefab, &c.leafPrefab, &c.sunPrefab})
+    power->scale = {0.83f, 0.83f, 1};
   c.rainbowPrefab = Display("RainbowBubble", "bubble_rainbow");
   c.metalPrefab = Display("MetalBubble", "bubble_metal");
   c.spikePrefab = Display("SpikeBubble", "bubble_spike");
@@ -84,23 +87,23 @@ void FillBubbleCatalogue(BubblePrefabManager& c) {
   c.smokePrefab = SmokeDisplay();
   c.cannonPrefab = CannonDisplay();
   c.KidPrefab = Display("KitInBubble", "kit_bubble");
-  c.dragonEffect = Empty("DragonEffect");
+  c.dragonEffect = Display("DragonEffect", "fx_dragonburst");
   c.scoredTextPrefab = Empty("ScoredText");
   c.DogPrefab = Display("Zaviruz", "overlay_zaviruz");
   c.PlusPrefab = Display("Plus", "overlay_plus");
   c.LanternFill = Display("LanternFill", "overlay_lanternfill");
-  c.giftExplosion = Empty("GiftExplosion");
-  c.face = Display("KitFace", "kit_free");
-  c.Particle = Empty("KitParticle");
+  c.giftExplosion = Display("GiftExplosion", "gift_burst");
+  c.face = Display("KitFace", "kit_face");
+  c.Particle = Display("KitParticle", "particle_star");
   c.RedParticle = Empty("RedParticle");
   c.BlueParticle = Empty("BlueParticle");
   c.GreenParticle = Empty("GreenParticle");
   c.YellowParticle = Empty("YellowParticle");
   c.ComboPrefab = Empty("Combo");
   c.CoinPrefab = Display("Coin", "coin");
-  c.CloudExplosion = Empty("CloudExplosion");
-  c.LanternDrainExplosion = Empty("LanternDrainExplosion");
-  c.BombPrefab = Empty("Bomb");
+  c.CloudExplosion = Display("CloudExplosion", "cloud_burst");
+  c.LanternDrainExplosion = Display("LanternDrainExplosion", "lanterndrain_burst");
+  c.BombPrefab = Display("Bomb", "fx_fireball");
 }
 
 engine::Prefab BoardBubblePrefab() {

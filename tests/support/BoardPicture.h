@@ -60,7 +60,9 @@ inline std::string CellName(int v) {
 }
 
 inline std::vector<std::vector<std::string>> Rows(std::string_view picture) {
+  // Blank lines before and after the picture are not rows; a line of "." is an empty row.
   std::vector<std::vector<std::string>> rows;
+  std::vector<bool> blank;
   std::istringstream lines{std::string(picture)};
   std::string line;
   while (std::getline(lines, line)) {
@@ -68,12 +70,18 @@ inline std::vector<std::vector<std::string>> Rows(std::string_view picture) {
     std::vector<std::string> row;
     std::string cell;
     while (cells >> cell) row.push_back(cell);
+    blank.push_back(row.empty());
     while (!row.empty() && row.back() == ".") row.pop_back();
     rows.push_back(row);
   }
-  auto blank = [](const std::vector<std::string>& r) { return r.empty(); };
-  while (!rows.empty() && blank(rows.front())) rows.erase(rows.begin());
-  while (!rows.empty() && blank(rows.back())) rows.pop_back();
+  while (!rows.empty() && blank.front()) {
+    rows.erase(rows.begin());
+    blank.erase(blank.begin());
+  }
+  while (!rows.empty() && blank.back()) {
+    rows.pop_back();
+    blank.pop_back();
+  }
   return rows;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/PlayerPrefs.h"
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct Store {
   // Files the load could not read in full: their text is kept beside them before the first write
   // replaces or removes them, so nothing that was in them is gone for good.
   std::vector<std::pair<std::string, std::string>> damaged;
+  // Files that could not be read at all: moved aside rather than replaced or removed.
+  std::vector<std::string> unreadable;
 };
 
 Store& S() {
@@ -52,6 +55,7 @@ std::optional<std::string> ReadSecureFile() {
   auto raw = engine::ReadWholeFile(s.secureFileName);
   if (!raw) {
     engine::Debug::LogError("PlayerPrefs: cannot read " + s.secureFileName);
+    s.unreadable.push_back(s.secureFileName);
     return std::nullopt;
   }
   s.wasEncrypted = true;
@@ -85,8 +89,10 @@ void Load() {
   if (!serializedInput && engine::FileExists(s.fileName)) {
     serializedInput = engine::ReadWholeFile(s.fileName);
     source = s.fileName;
-    if (!serializedInput) engine::Debug::LogError("PlayerPrefs: cannot read " + s.fileName);
-    else if (serializedInput->starts_with(UTF8_BOM)) serializedInput->erase(0, UTF8_BOM.size());
+    if (!serializedInput) {
+      engine::Debug::LogError("PlayerPrefs: cannot read " + s.fileName);
+      s.unreadable.push_back(s.fileName);
+    } else if (serializedInput->starts_with(UTF8_BOM)) serializedInput->erase(0, UTF8_BOM.size());
   }
   if (!serializedInput || serializedInput->empty()) return;
   std::string_view text = PrefsFormat::TrimFinalLineBreak(*serializedInput);
@@ -131,6 +137,12 @@ void KeepDamagedCopies() {
       engine::Debug::LogError("PlayerPrefs: could not keep a copy of the damaged file: " + error);
   }
   S().damaged.clear();
+  for (const std::string& path : S().unreadable) {
+    std::string aside = path + ".broken";
+    if (std::rename(path.c_str(), aside.c_str()) == 0)
+      engine::Debug::LogWarning("PlayerPrefs: the unreadable file is kept as " + aside);
+  }
+  S().unreadable.clear();
 }
 
 }  // namespace

@@ -277,3 +277,20 @@ TEST_F(PlayerPrefsTest, WithoutAKeyPrefixTheEncryptedModeWritesThePlainFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerPrefsTest, UnreadableEncryptedFileIsMovedAsideNotDeleted) {
+  Write(secure(), "AAAAAAAAAAA=");
+  Write(plain(), "x : 1 : System.Int32");
+  ::chmod(secure().c_str(), 0);
+  if (engine::ReadWholeFile(secure())) GTEST_SKIP() << "file permissions do not apply to this user";
+  EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+  PlayerPrefs::SetInt("x", 2);
+  PlayerPrefs::Flush();
+  EXPECT_FALSE(engine::FileExists(secure()));
+  EXPECT_TRUE(engine::FileExists(secure() + ".broken"));
+  EXPECT_EQ(Read(plain()), "x : 2 : System.Int32");
+}
+
+}  // namespace

@@ -20,6 +20,7 @@ import characters  # noqa: E402,F401
 import ui  # noqa: E402,F401
 import letters  # noqa: E402,F401
 import scenes  # noqa: E402,F401
+import extras  # noqa: E402,F401
 
 GROUP_ORDER = []
 

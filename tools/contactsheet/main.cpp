@@ -149,8 +149,10 @@ int main(int argc, char** argv) {
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 112, 118, 130, 255));
     if (!o.background.empty()) {
         fs::path bgFile = o.artDir / (o.background + ".svg");
-        if (SDL_Surface* bg = LoadSvg(bgFile, sheet->w, 0)) {
-            for (int y = 0; y < sheet->h; y += bg->h) Blit(bg, sheet, 0, y);
+        // tiled at about phone width, so the sprites are seen at the scale they will sit on
+        if (SDL_Surface* bg = LoadSvg(bgFile, std::min(sheet->w, 540), 0)) {
+            for (int y = 0; y < sheet->h; y += bg->h)
+                for (int x = 0; x < sheet->w; x += bg->w) Blit(bg, sheet, x, y);
             SDL_FreeSurface(bg);
         } else {
             std::fprintf(stderr, "contactsheet: background %s did not load: %s\n", bgFile.string().c_str(),
@@ -174,10 +176,14 @@ int main(int argc, char** argv) {
             SDL_FreeSurface(sprite);
         }
         if (font) {
-            SDL_Color white{255, 255, 255, 255};
-            if (SDL_Surface* text = TTF_RenderUTF8_Blended(font, name.c_str(), white)) {
+            // a dark shadow under white text keeps labels readable on light backgrounds too
+            const SDL_Color colours[2] = {{20, 16, 40, 255}, {255, 255, 255, 255}};
+            for (int pass = 0; pass < 2; ++pass) {
+                SDL_Surface* text = TTF_RenderUTF8_Blended(font, name.c_str(), colours[pass]);
+                if (!text) continue;
                 SDL_Rect src{0, 0, std::min(text->w, cellW - 2), text->h};
-                SDL_Rect dst{cx + std::max(1, (cellW - text->w) / 2), cy + pad * 2 + o.cell, 0, 0};
+                SDL_Rect dst{cx + std::max(1, (cellW - text->w) / 2) + (pass == 0 ? 1 : 0),
+                             cy + pad * 2 + o.cell + (pass == 0 ? 1 : 0), 0, 0};
                 SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
                 SDL_BlitSurface(text, &src, sheet, &dst);
                 SDL_FreeSurface(text);

@@ -5,6 +5,7 @@
 #include "board/GlobalData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "shell/Localisation.h"
 
 BubblePrefabManager::BubblePrefabManager() {
   _instance = this;
@@ -108,8 +109,12 @@ std::string BubblePrefabManager::GetPrefabName(int id, int& randomColour) {
 std::string BubblePrefabManager::GetTutorialDesc(std::string_view key) const {
   const auto& texts = TutorialTexts();
   auto it = texts.find(key);
-  // The text is the key of its translation; the English text stands in until one is looked up.
-  return it == texts.end() ? std::string() : it->second;
+  if (it == texts.end()) {
+    engine::Debug::LogWarning("BubblePrefabManager: no tutorial text named '" + std::string(key) + "'");
+    return std::string();
+  }
+  // The English text is the key of its translation.
+  return Localisation::GetString(it->second);
 }
 
 std::optional<std::string> BubblePrefabManager::GetTutorialText(std::string_view key) {

@@ -1,7 +1,6 @@
 #include "board/MapData.h"
 
 #include <charconv>
-#include <set>
 #include <simdjson.h>
 
 #include "board/BubbleIds.h"
@@ -58,40 +57,68 @@ std::string Quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 // Reads the "@" string members of one JSON object, remembering the first fault.
 struct MemberReader {
   simdjson::dom::object object;
-  std::string where;  // "" for "Level", "\"Bubble\"[3] " for a bubble
+  int bubbleIndex;  // -1 for "Level"
   std::string* error;
 
   bool Fail(std::string message) {
-    if (error->empty()) *error = where + std::move(message);
+    if (error->empty())
+      *error = (bubbleIndex < 0 ? std::string() : "\"Bubble\"[" + std::to_string(bubbleIndex) + "] ") + message;
     return false;
   }
 
-  bool Text(const char* key, std::string_view& out) {
+  bool Text(std::string_view key, std::string_view& out) {
     simdjson::dom::element value;
-    if (object[key].get(value) != simdjson::SUCCESS) return Fail("key " + Quote(key) + " is missing");
+    if (object.at_key(key).get(value) != simdjson::SUCCESS) return Fail("key " + Quote(key) + " is missing");
     if (value.get_string().get(out) != simdjson::SUCCESS)
       return Fail("key " + Quote(key) + " holds " + simdjson::minify(value) + ", which is not a string");
     return true;
   }
-  bool Text(const char* key, std::string& out) {
+  bool Text(std::string_view key, std::string& out) {
     std::string_view v;
     if (!Text(key, v)) return false;
     out.assign(v);
     return true;
   }
-  bool Int(const char* key, int& out) {
+  bool Int(std::string_view key, int& out) {
     std::string_view v;
     if (!Text(key, v)) return false;
     if (!ParseInt(v, out)) return Fail("key " + Quote(key) + " holds " + Quote(v) + ", which is not an integer");
     return true;
   }
-  bool Float(const char* key, float& out) {
+  bool Float(std::string_view key, float& out) {
     std::string_view v;
     if (!Text(key, v)) return false;
     if (!ParseFloat(v, out)) return Fail("key " + Quote(key) + " holds " + Quote(v) + ", which is not a number");
     return true;
   }
 };
+
+// The five members of a bubble in one pass over its fields (there are thousands of bubbles).
+bool ReadBubble(simdjson::dom::object bubble, int index, std::string& error, int& typeID, int& subType, int& x,
+                int& y, int& dataValue) {
+  static constexpr std::string_view kKeys[] = {"@typeID", "@normalBubbleSubType", "@grid_x", "@grid_y",
+                                               "@dataValue"};
+  int* outs[] = {&typeID, &subType, &x, &y, &dataValue};
+  simdjson::dom::element values[5];
+  bool found[5] = {};
+  for (auto field : bubble)
+    for (int k = 0; k < 5; ++k)
+      if (!found[k] && field.key == kKeys[k]) {
+        values[k] = field.value;
+        found[k] = true;
+        break;
+      }
+  MemberReader reader{bubble, index, &error};
+  for (int k = 0; k < 5; ++k) {
+    std::string_view text;
+    if (!found[k]) return reader.Fail("key " + Quote(kKeys[k]) + " is missing");
+    if (values[k].get_string().get(text) != simdjson::SUCCESS)
+      return reader.Fail("key " + Quote(kKeys[k]) + " holds " + simdjson::minify(values[k]) + ", which is not a string");
+    if (!ParseInt(text, *outs[k]))
+      return reader.Fail("key " + Quote(kKeys[k]) + " holds " + Quote(text) + ", which is not an integer");
+  }
+  return true;
+}
 
 simdjson::dom::parser& Parser() {
   static simdjson::dom::parser parser;
@@ -145,7 +172,7 @@ bool MapData::ReadDocument(std::string_view text) {
   if (levelValue.get_object().get(level) != simdjson::SUCCESS)
     return Fail("key \"Level\" holds " + simdjson::minify(levelValue) + ", which is not an object");
 
-  MemberReader r{level, "", &loadError};
+  MemberReader r{level, -1, &loadError};
   isStartWithLeft = true;
   targets = {};
   if (!r.Int("@star1", targets[0]) || !r.Int("@star2", targets[1]) || !r.Int("@star3", targets[2]) ||
@@ -180,15 +207,12 @@ bool MapData::ReadDocument(std::string_view text) {
   mapSizeY = 0;
   int index = 0;
   for (simdjson::dom::element item : bubbles) {
-    std::string where = "\"Bubble\"[" + std::to_string(index) + "] ";
     simdjson::dom::object bubble;
     if (item.get_object().get(bubble) != simdjson::SUCCESS)
-      return Fail(where + "holds " + simdjson::minify(item) + ", which is not an object");
-    MemberReader b{bubble, where, &loadError};
+      return Fail("\"Bubble\"[" + std::to_string(index) + "] holds " + simdjson::minify(item) +
+                  ", which is not an object");
     int typeID, subType, x, y, dataValue;
-    if (!b.Int("@typeID", typeID) || !b.Int("@normalBubbleSubType", subType) || !b.Int("@grid_x", x) ||
-        !b.Int("@grid_y", y) || !b.Int("@dataValue", dataValue))
-      return false;
+    if (!ReadBubble(bubble, index, loadError, typeID, subType, x, y, dataValue)) return false;
     if (subType == BubbleIds::SUB_KIT) ++target;
     if (y > mapSizeY) mapSizeY = y;
     bubbleData.push_back({x, y, typeID, subType, dataValue});
@@ -263,16 +287,17 @@ bool MapData::AnalysicRandomData() {
 // random identifiers without colours to draw, cannons without colours to fire.
 bool MapData::CheckBubbles() {
   if (bubbleData.empty()) return Fail("key \"Bubble\" holds no bubbles; a level needs at least one");
-  std::set<std::pair<int, int>> cells;
+  std::vector<bool> taken(static_cast<size_t>(mapSizeY + 1) * 12);
   for (size_t i = 0; i < bubbleData.size(); ++i) {
     const auto& rec = bubbleData[i];
-    std::string where = "\"Bubble\"[" + std::to_string(i) + "] ";
+    auto where = [i] { return "\"Bubble\"[" + std::to_string(i) + "] "; };
     if (rec[GRID_X] < 0 || rec[GRID_X] > 11)
-      return Fail(where + "key \"@grid_x\" holds \"" + std::to_string(rec[GRID_X]) + "\", outside the columns 0-11");
+      return Fail(where() + "key \"@grid_x\" holds \"" + std::to_string(rec[GRID_X]) + "\", outside the columns 0-11");
     if (rec[GRID_Y] < 0)
-      return Fail(where + "key \"@grid_y\" holds \"" + std::to_string(rec[GRID_Y]) + "\", below the bottom row 0");
-    if (!cells.insert({rec[GRID_X], rec[GRID_Y]}).second)
-      return Fail(where + "cell (" + std::to_string(rec[GRID_X]) + ", " + std::to_string(rec[GRID_Y]) +
+      return Fail(where() + "key \"@grid_y\" holds \"" + std::to_string(rec[GRID_Y]) + "\", below the bottom row 0");
+    size_t cell = static_cast<size_t>(rec[GRID_Y]) * 12 + static_cast<size_t>(rec[GRID_X]);
+    if (taken[cell])
+      return Fail(where() + "cell (" + std::to_string(rec[GRID_X]) + ", " + std::to_string(rec[GRID_Y]) +
                   ") already holds a bubble");
     const char* randomKey = nullptr;
     int randomValue = 0;
@@ -283,15 +308,16 @@ bool MapData::CheckBubbles() {
       randomKey = "@dataValue";
       randomValue = rec[DATA_VALUE];
     }
+    taken[cell] = true;
     if (randomKey) {
       size_t entry = static_cast<size_t>(BubbleIds::RandomIndex(randomValue));
       if (entry >= randomlist.size() || randomlist[entry].empty())
-        return Fail(where + "key " + Quote(randomKey) + " holds \"" + std::to_string(randomValue) +
+        return Fail(where() + "key " + Quote(randomKey) + " holds \"" + std::to_string(randomValue) +
                     "\", a random bubble whose random-colour list entry " + std::to_string(entry) +
                     " is missing or empty (\"@randomPinkChance\" is " + Quote(randomPinkChance) + ")");
     }
     if (BubbleIds::IsCannonID(rec[TYPE_ID]) && canon[rec[TYPE_ID] - 78].size() <= 2)
-      return Fail(where + "key \"@typeID\" holds \"" + std::to_string(rec[TYPE_ID]) + "\", a cannon whose entry " +
+      return Fail(where() + "key \"@typeID\" holds \"" + std::to_string(rec[TYPE_ID]) + "\", a cannon whose entry " +
                   std::to_string(rec[TYPE_ID] - 78) + " allows no colour");
   }
   return true;

@@ -8,6 +8,7 @@
 #include "content/BubbleTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
+#include "shell/Localisation.h"
 
 using engine::LogLevel;
 
@@ -91,8 +92,10 @@ TEST_F(CatalogueTest, RandomDrawAddsPurpleAndPinkFromLevel211) {
 
 TEST_F(CatalogueTest, TutorialTextsAndList) {
   EXPECT_EQ(BubblePrefabManager::TutorialTexts().size(), 56u);
-  EXPECT_EQ(BubblePrefabManager::GetTutorialText("tutorial_1_1_1"), "Tab where you want to throw!");
-  EXPECT_EQ(BubblePrefabManager::GetTutorialText("tutorial_2_4_1"), "");
+  EXPECT_EQ(BubblePrefabManager::GetTutorialText("tutorial_1_1_1"),
+            Localisation::GetString("Tab where you want to throw!"));
+  EXPECT_EQ(BubblePrefabManager::GetTutorialText("tutorial_2_4_1"), Localisation::GetString(""));
+  EXPECT_EQ(BubblePrefabManager::GetTutorialText("tutorial_99_1_1"), "");
   c->TutorialList = {"tut_metal", "tut_rainbow"};
   EXPECT_EQ(BubblePrefabManager::GetIndexOf("tut_rainbow"), 1);
   EXPECT_EQ(BubblePrefabManager::GetIndexOf("tut_fire"), -1);

@@ -205,7 +205,7 @@ Mono Failed2Sound() { return SadTune({64, 60}, 0.35); }
 Mono TallyStarSound() {
   // A bright sparkle that rises: a star is counted.
   Mono m = Arpeggio({84, 88, 91}, 0.045, [](float n, std::size_t) { return Chime(Hz(n), 0.45f, 0.8f); });
-  MixInto(m, Noise(0.2f, 21, Band::High, 8000.0f, 9000.0f, 0.7f, {0.005f, 0.06f, 0.0f, 0.05f}), 0.0, 0.25f);
+  MixInto(m, Noise(0.2f, 21, Band::Mid, 7000.0f, 9000.0f, 3.0f, {0.005f, 0.06f, 0.0f, 0.05f}), 0.0, 0.2f);
   return m;
 }
 
@@ -308,7 +308,7 @@ Mono LanternFullSound() {
   // A sparkling chord: the lantern is ready.
   Mono m;
   for (float n : {84.0f, 88.0f, 91.0f, 96.0f}) MixInto(m, Chime(Hz(n), 0.9f, 0.6f), 0.0, 0.5f);
-  MixInto(m, Noise(0.5f, 22, Band::High, 7000.0f, 10000.0f, 0.7f, {0.01f, 0.15f, 0.0f, 0.1f}), 0.0, 0.2f);
+  MixInto(m, Noise(0.5f, 22, Band::Mid, 6000.0f, 9000.0f, 3.0f, {0.01f, 0.15f, 0.0f, 0.1f}), 0.0, 0.15f);
   return m;
 }
 
@@ -317,6 +317,7 @@ Mono LanternFullSound() {
 Mono VineSound() {
   // Rustling leaves and a rising wobbly growth.
   Mono m = Noise(0.8f, 23, Band::Mid, 1500.0f, 4000.0f, 2.0f, {0.05f, 0.0f, 1.0f, 0.3f});
+  for (float& s : m) s *= 0.6f;
   Rng rng(24);
   for (float& s : m) s *= 0.5f + 0.5f * rng.Uniform();  // grainy, like leaves
   Osc a, w;
@@ -357,7 +358,7 @@ Mono SunSound() {
       return Env{0.02f, 0.35f, 0.2f, 0.3f}.At(t, 0.9f) * s;
     }), 0.0, 0.4f);
   }
-  MixInto(m, Noise(0.9f, 28, Band::High, 5000.0f, 9000.0f, 0.8f, {0.1f, 0.3f, 0.0f, 0.3f}), 0.0, 0.3f);
+  MixInto(m, Noise(0.9f, 28, Band::Mid, 4000.0f, 8000.0f, 3.0f, {0.1f, 0.3f, 0.0f, 0.3f}), 0.0, 0.2f);
   return m;
 }
 
@@ -414,7 +415,7 @@ Mono Combo4Sound() { return Combo({77, 81, 84, 89, 93, 96}); }
 Mono FireworkShootSound() {
   // A rising whistle trailing sparks.
   Mono m = Blip(0.6f, 700.0f, 2100.0f, Wave::Sine, {0.02f, 0.0f, 1.0f, 0.15f});
-  MixInto(m, Noise(0.6f, 34, Band::High, 3000.0f, 6000.0f, 0.8f, {0.02f, 0.0f, 1.0f, 0.2f}), 0.0, 0.4f);
+  MixInto(m, Noise(0.6f, 34, Band::Mid, 2000.0f, 5000.0f, 1.5f, {0.02f, 0.0f, 1.0f, 0.2f}), 0.0, 0.25f);
   return m;
 }
 

@@ -356,7 +356,7 @@ def _bumper(n):
             s.circle(x, 64, 6, fill="#dfe6ee", stroke=OUTLINE, stroke_width=2)
         for sy in (-1, 1):
             y0 = 64 + sy * 22
-            s.polyline([(52, y0 + sy * 6), (64, y0 - sy * 2), (76, y0 + sy * 6)], fill="none", stroke="#ffffff",
+            s.polyline([(52, y0 - sy * 2), (64, y0 + sy * 6), (76, y0 - sy * 2)], fill="none", stroke="#ffffff",
                        stroke_width=5, stroke_linecap="round", stroke_linejoin="round", stroke_opacity=0.9)
         gloss_top(s, k=0.8)
     ident = {1: "22, 29, 30", 2: "23, 33, 34", 3: "41-43"}[n]
@@ -563,6 +563,20 @@ def kit_free(s):
     for x in (50, 78):
         s.ellipse(x, 116, 10, 6, fill="#ffb860", stroke=OUTLINE, stroke_width=3)
     icons.kitten_head(s, 62, 54, 30)
+
+
+@asset("kit_fly", B, B, "Characters", "the rescued kit leaping through the air (flying animations)",
+       "faces right (flip x to face left); centre (64,64)")
+def kit_fly(s):
+    s.path("M80,90C104,100 116,86 112,70", fill="none", stroke=OUTLINE, stroke_width=12, stroke_linecap="round")
+    s.path("M80,90C104,100 116,86 112,70", fill="none", stroke="#ff9f3a", stroke_width=7, stroke_linecap="round")
+    g = s.rad(56, 80, 40, [(0, "#ffd49a"), (1, "#e8761a")])
+    s.ellipse(64, 86, 28, 20, fill=g, stroke=OUTLINE, stroke_width=3.5)
+    for x, y, a in ((36, 70, -40), (92, 70, 40), (44, 104, 30), (84, 104, -30)):
+        s.ellipse(x, y, 11, 7, fill="#ffb860", stroke=OUTLINE, stroke_width=3, transform=f"rotate({a} {x} {y})")
+    icons.kitten_head(s, 62, 50, 28)
+    icons.sparkle(s, 18, 30, 8)
+    icons.sparkle(s, 108, 24, 6)
 
 
 @asset("kit_face", 64, 64, "Characters", "kit face flying to the kit counter, and the counter icon")

@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svg import Svg  # noqa: E402
 from common import ASSETS  # noqa: E402
-import bubbles, effects, characters, ui, letters, scenes  # noqa: E402,F401
+import bubbles, effects, characters, ui, letters, scenes, extras  # noqa: E402,F401
 
 BUILD = {a[0]: a for a in ASSETS}
 
@@ -77,12 +77,65 @@ def mock(bg, seed):
     return s
 
 
+def mock_home():
+    s = Svg(720, 1280)
+    place(s, "bg_home", 0, 0, 720)
+    place(s, "logo", 40, 110, 640)
+    place(s, "thrower_full", 250, 500, 220)
+    place(s, "btn_wide", 168, 860, 384)
+    place(s, "btn_wide_orange", 208, 1000, 304)
+    place(s, "btn_settings", 24, 1150, 100)
+    place(s, "btn_store", 596, 1150, 100)
+    place(s, "counter_plate", 460, 24, 240)
+    return s
+
+
+def mock_map():
+    s = Svg(720, 1280)
+    place(s, "bg_map", 0, 0, 720)
+    nodes = [(360, 1150), (220, 1030), (330, 900), (500, 800), (400, 660), (230, 560), (330, 420), (500, 320),
+             (380, 190), (220, 80)]
+    for (x0, y0), (x1, y1) in zip(nodes, nodes[1:]):
+        for k in range(1, 4):
+            t = k / 4
+            place(s, "map_path_dot", x0 + (x1 - x0) * t - 14, y0 + (y1 - y0) * t - 14, 28)
+    for name, x, y, w in (("map_deco_tree", 40, 880, 150), ("map_deco_pine", 580, 960, 110), ("map_deco_house", 560, 520, 150),
+                          ("map_deco_pond", 40, 300, 200), ("map_deco_bush", 580, 1120, 120), ("map_deco_flowers", 60, 640, 110),
+                          ("map_deco_mushroom", 130, 1160, 70), ("map_deco_rock", 600, 200, 100)):
+        place(s, name, x, y, w)
+    for i, (x, y) in enumerate(nodes):
+        kind = "map_node_unlocked" if i < 5 else ("map_node_current" if i == 5 else "map_node_locked")
+        place(s, kind, x - 50, y - 50, 100)
+        if i < 5:
+            place(s, f"map_stars_{(i * 2) % 4}", x - 40, y + 30, 80)
+    place(s, "map_marker", 230 - 40, 560 - 150, 80)
+    place(s, "hud_topbar", 0, -40, 720)
+    place(s, "btn_back", 16, 8, 84)
+    place(s, "counter_plate", 460, 16, 240)
+    return s
+
+
+def mock_win():
+    s = mock("bg_level_2", 5)
+    s.rect(0, 0, 720, 1280, fill="#1a0e30", opacity=0.55)
+    place(s, "panel_win", 40, 220, 640)
+    for x, y, r, name in ((170, 230, 62, "star_full"), (320, 210, 78, "star_full"), (470, 230, 62, "star_empty")):
+        place(s, name, 40 + x - r, 220 + y - r, r * 2)
+    place(s, "btn_retry", 120, 840, 110)
+    place(s, "btn_wide", 250, 840, 330)
+    place(s, "ribbon_banner", 40, 1060, 640)
+    return s
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "."
     os.makedirs(out, exist_ok=True)
     for i, bg in enumerate(("bg_level_1", "bg_level_2", "bg_level_3"), 1):
         with open(os.path.join(out, f"mock_level_{i}.svg"), "w", encoding="utf-8") as fh:
             fh.write(mock(bg, i).text())
+    for name, build in (("mock_home", mock_home), ("mock_map", mock_map), ("mock_win", mock_win)):
+        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as fh:
+            fh.write(build().text())
 
 
 if __name__ == "__main__":

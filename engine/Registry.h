@@ -10,8 +10,9 @@ template <class T>
 class Registry {
  public:
   static std::vector<T*>& all() {
-    static std::vector<T*> items;
-    return items;
+    // Never freed: components outliving main (the world's own static) still find it at exit.
+    static auto* items = new std::vector<T*>();
+    return *items;
   }
   static void Add(T* item) { all().push_back(item); }
   static void Remove(T* item) {

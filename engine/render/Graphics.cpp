@@ -50,12 +50,19 @@ void DrawSprite(Renderer& r, const View& v, SpriteRenderer& s) {
   Vector2 size = s.worldSize() * v.ppu;
   SpriteDraw d;
   d.sprite = s.sprite.get();
-  d.center = v.ToPixels(t.position());
-  d.size = size;
-  if (!v.Visible(d.center, (std::fabs(size.x) + std::fabs(size.y)) * 0.75f)) return;
   d.angle = t.eulerAngles().z;
   d.flipX = s.flipX != (scale.x < 0);
   d.flipY = s.flipY != (scale.y < 0);
+  d.center = v.ToPixels(t.position());
+  if (s.pivot.x != 0.5f || s.pivot.y != 0.5f) {
+    // From the pivot to the picture's centre, in pixels (y down), turned with the sprite.
+    float ox = (0.5f - s.pivot.x) * size.x * (d.flipX ? -1 : 1);
+    float oy = -(0.5f - s.pivot.y) * size.y * (d.flipY ? -1 : 1);
+    float a = -d.angle * Mathf::Deg2Rad, c = std::cos(a), sn = std::sin(a);
+    d.center += Vector2{ox * c - oy * sn, ox * sn + oy * c};
+  }
+  d.size = size;
+  if (!v.Visible(d.center, (std::fabs(size.x) + std::fabs(size.y)) * 0.75f)) return;
   d.color = s.color;
   r.Draw(d);
   ++g_draws;

@@ -21,6 +21,9 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   // World size at scale 1. Zero means the sprite's own size (pixels / pixelsPerUnit).
   Vector2 size{0, 0};
+  // The point of the picture that sits on the object's position and that it turns about:
+  // (0, 0) bottom left, (0.5, 0.5) centre, (1, 1) top right.
+  Vector2 pivot{0.5f, 0.5f};
 
   void SetSprite(std::string_view resourcePath) { sprite = Sprite::Load(resourcePath); }
   Vector2 baseSize() const;  // size, or the sprite's own when size is zero

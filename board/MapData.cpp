@@ -93,6 +93,20 @@ struct MemberReader {
   }
 };
 
+// Which of the five bubble keys this is, or -1; told apart by length and one letter, then checked.
+int BubbleKeyIndex(std::string_view key) {
+  int k = -1;
+  switch (key.size()) {
+    case 7: k = key[1] == 't' ? 0 : key[6] == 'x' ? 2 : 3; break;
+    case 20: k = 1; break;
+    case 10: k = 4; break;
+    default: return -1;
+  }
+  static constexpr std::string_view kKeys[] = {"@typeID", "@normalBubbleSubType", "@grid_x", "@grid_y",
+                                               "@dataValue"};
+  return key == kKeys[k] ? k : -1;
+}
+
 // The five members of a bubble in one pass over its fields (there are thousands of bubbles).
 bool ReadBubble(simdjson::dom::object bubble, int index, std::string& error, int& typeID, int& subType, int& x,
                 int& y, int& dataValue) {
@@ -101,13 +115,13 @@ bool ReadBubble(simdjson::dom::object bubble, int index, std::string& error, int
   int* outs[] = {&typeID, &subType, &x, &y, &dataValue};
   simdjson::dom::element values[5];
   bool found[5] = {};
-  for (auto field : bubble)
-    for (int k = 0; k < 5; ++k)
-      if (!found[k] && field.key == kKeys[k]) {
-        values[k] = field.value;
-        found[k] = true;
-        break;
-      }
+  for (auto field : bubble) {
+    int k = BubbleKeyIndex(field.key);
+    if (k >= 0 && !found[k]) {
+      values[k] = field.value;
+      found[k] = true;
+    }
+  }
   MemberReader reader{bubble, index, &error};
   for (int k = 0; k < 5; ++k) {
     std::string_view text;

@@ -6,11 +6,14 @@
 #include "bubble/Effect.h"
 #include "bubble/SpriteManager.h"
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "play/MovingQueue.h"
 
 void Bubble::Awake() {
   m_transform = &transform();
   if (!movingQueue) movingQueue = GetComponent<MovingQueue>();
+  rigid = GetComponent<engine::Rigidbody2D>();
 }
 
 bool Bubble::IsNormalID() const { return BubbleIds::IsNormalID(ID); }
@@ -115,6 +118,7 @@ void Bubble::SetBubbleColor(int typeId, int special_, bool, int subID_, int valu
     else
       ID = randomColour;
   }
+  anim = ShowingPart ? ShowingPart->GetComponent<engine::Animator>() : nullptr;
   vinePart = sunPart = firePart = waterPart = ShowingPart;
   if (ID == BubbleIds::FROZEN) FrostedState = 1;
 }

@@ -10,6 +10,11 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
+namespace engine {
+class Animator;
+class Rigidbody2D;
+}  // namespace engine
+
 class GameplayController;
 class MovingQueue;
 class Bubble;
@@ -69,6 +74,8 @@ class Bubble : public engine::Component {
   engine::Transform* m_transform = nullptr;
   engine::Transform* s_transform = nullptr;
   engine::Transform* a_transform = nullptr;
+  engine::Ref<engine::Animator> anim;        // of ShowingPart
+  engine::Ref<engine::Rigidbody2D> rigid;    // added when the bubble first falls
 
   // The standard waits, built once per bubble.
   const engine::Wait zeroPointTwentyFive{0.25f}, zeroPointZeroTwo{0.1f}, oneSecond{1.0f}, zeroPointFive{0.5f},

@@ -123,3 +123,33 @@ TEST(CatalogueLifetimeTest, InstanceClearsWhenDestroyed) {
 }
 
 }  // namespace
+
+#include "board/ObjectPool.h"
+
+namespace {
+
+TEST(ObjectPoolTest, HandsOutPooledInstancesOfItsTemplateOnly) {
+  engine::Harness h;
+  ObjectPool* pool = nullptr;
+  h.Build([&] {
+    pool = engine::GameObject::Create("Pool")->AddComponent<ObjectPool>();
+    pool->objectPrefab.name = "Spark";
+    pool->objectPrefab.build = [](engine::GameObject&) {};
+  });
+  h.RunFrames(1);  // the container is found or made on the first frame
+  ASSERT_TRUE(pool->containerObject);
+  EXPECT_EQ(pool->containerObject->name, "CachedBubblePool");
+  EXPECT_EQ(pool->GetObjectForType("Other", false), nullptr);
+  EXPECT_EQ(pool->GetObjectForType("Spark", true), nullptr);
+  engine::GameObject* made = pool->GetObjectForType("Spark", false);
+  ASSERT_NE(made, nullptr);
+  engine::GameObject* stranger = engine::GameObject::Create("Stranger");
+  pool->PoolObject(stranger);
+  pool->PoolObject(made);
+  EXPECT_EQ(pool->NumberOfInstance(), 1);
+  EXPECT_FALSE(made->activeSelf());
+  EXPECT_EQ(pool->GetObjectForType("Spark", true), made);
+  EXPECT_EQ(pool->NumberOfInstance(), 1);  // handed out but left in place
+}
+
+}  // namespace

@@ -124,11 +124,12 @@ void Bubble::SetBubbleColor(int typeId, int special_, bool, int subID_, int valu
 }
 
 void Bubble::UpdateEffectID(int id) {
+  // A set of bits: the same power given twice must not turn into another one.
   switch (id) {
-    case BubbleIds::FIRE: effectID += EFFECT_FIRE; break;
-    case BubbleIds::WATER: effectID += EFFECT_WATER; break;
-    case BubbleIds::VINE: effectID += EFFECT_VINE; break;
-    case BubbleIds::SUN: effectID += EFFECT_SUN; break;
+    case BubbleIds::FIRE: effectID |= EFFECT_FIRE; break;
+    case BubbleIds::WATER: effectID |= EFFECT_WATER; break;
+    case BubbleIds::VINE: effectID |= EFFECT_VINE; break;
+    case BubbleIds::SUN: effectID |= EFFECT_SUN; break;
     default: return;
   }
   if (effectID == EFFECT_ALL && Effect::instance) Effect::instance->CreateBird();

@@ -146,6 +146,9 @@ TEST_F(BubbleTest, PowerBitsAddUpAndAllFourPrepareTheBirds) {
   EXPECT_EQ(effect->birdsPrepared, 1);
   b->UpdateEffectID(3);
   EXPECT_EQ(b->effectID, 15);
+  Bubble* twice = Make(5);
+  twice->UpdateEffectID(5);
+  EXPECT_EQ(twice->effectID, 1);  // still fire, not water
 }
 
 TEST_F(BubbleTest, AttachedPowersGetTheirOwnParts) {

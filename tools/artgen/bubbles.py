@@ -584,6 +584,21 @@ def kit_face(s):
     icons.kitten_head(s, 32, 36, 22)
 
 
+def _mark_badge(colour):
+    def build(s):
+        main, light, dark = COLOURS[colour]
+        s.circle(100, 28, 22, fill=OUTLINE)
+        s.circle(100, 28, 19, fill=main, stroke="#ffffff", stroke_width=2.5)
+        draw_mark(s, MARKS[colour], main, light, dark, cx=100, cy=28, size=11)
+    asset(f"markbadge_{colour}", B, B, O, f"small {MARKS[colour]} badge of a {colour} bubble",
+          "overlay at the top-right rim; draw it over kit, Zaviruz, plus and lantern-fill overlays, which hide "
+          "the centre mark, so colour-blind players still see the colour")(build)
+
+
+for _c in COLOURS:
+    _mark_badge(_c)
+
+
 @asset("overlay_zaviruz", B, B, O, "Zaviruz overlay (14): steals supply bubbles when popped", "little virus over the bubble")
 def zaviruz(s):
     icons.virus(s, 64, 66, 28)

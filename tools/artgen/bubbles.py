@@ -499,14 +499,20 @@ def smoke(s):
 @asset("smoke_cloud", 384, 384, "Overlays on bubbles", "smoke shown around a smoke bubble, covering its neighbours",
        "centre (192,192) on the smoke bubble; drawn at 3 bubble widths (smaller cloud of 76/77: scale 0.7)")
 def smoke_cloud(s):
-    ring = [(0, 0, 92), (-100, -40, 70), (96, -48, 72), (-84, 70, 74), (90, 72, 70), (0, -104, 70), (0, 104, 70),
-            (-130, 20, 50), (132, 16, 52)]
+    ring = [(0, 0, 96), (-102, -44, 72), (98, -50, 74), (-88, 72, 76), (92, 74, 72), (0, -108, 72), (0, 108, 72),
+            (-134, 18, 52), (136, 14, 54)]
     for x, y, r in ring:
-        s.circle(192 + x, 196 + y, r, fill="#5e6476", opacity=0.9)
+        s.circle(192 + x, 192 + y, r + 5, fill=OUTLINE, opacity=0.85)
     for x, y, r in ring:
-        s.circle(192 + x - r * 0.1, 192 + y - r * 0.12, r * 0.88, fill="#a4aabb", opacity=0.95)
+        s.circle(192 + x, 194 + y, r, fill="#7a8094")
     for x, y, r in ring:
-        s.circle(192 + x - r * 0.25, 192 + y - r * 0.3, r * 0.45, fill="#d6dae6", opacity=0.8)
+        s.circle(192 + x - r * 0.05, 192 + y - r * 0.07, r * 0.92, fill="#bcc1d0")
+    for x, y, r in ring:
+        s.circle(192 + x - r * 0.3, 192 + y - r * 0.34, r * 0.4, fill="#e4e7f0", opacity=0.8)
+    for side in (-1, 1):
+        s.path(f"M{f(192 + side * 40 - 14)},{f(186)}Q{f(192 + side * 40)},{f(198)} {f(192 + side * 40 + 14)},{f(186)}",
+               fill="none", stroke=OUTLINE, stroke_width=6, stroke_linecap="round")
+    s.path("M178,214Q192,222 206,214", fill="none", stroke=OUTLINE, stroke_width=5, stroke_linecap="round")
 
 
 # -- cannon -------------------------------------------------------------------------------------

@@ -312,13 +312,15 @@ def pond(s):
 @asset("map_cloud_cover", W, 420, M, "cloud cover that hides the map while pieces load (top and bottom)",
        "flip vertically for the bottom cover")
 def cloud_cover(s):
-    s.rect(0, 0, W, 200, fill="#ffffff")
+    s.rect(0, 0, W, 230, fill="#ffffff")
     rnd = random.Random(41)
-    for i in range(9):
-        x = i * 90 + rnd.uniform(-10, 10)
-        r = rnd.uniform(90, 130)
-        s.circle(x, 220 + rnd.uniform(-20, 30), r, fill="#dde8f6")
-        s.circle(x, 200 + rnd.uniform(-20, 20), r * 0.95, fill="#ffffff")
+    puffs = [(i * 80 + rnd.uniform(-12, 12), 250 + rnd.uniform(-30, 40), rnd.uniform(70, 110)) for i in range(10)]
+    for x, y, r in puffs:
+        s.circle(x, y, r + 5, fill="#b8cce8")
+    for x, y, r in puffs:
+        s.circle(x, y - 4, r, fill="#ffffff")
+    for x, y, r in puffs[::2]:
+        s.circle(x - r * 0.3, y - r * 0.35, r * 0.3, fill="#eef6ff")
 
 
 @asset("map_marker", 160, 200, M, "marker standing on the current map level", "tip at (80,196): place it on the button's top")

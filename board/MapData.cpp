@@ -301,17 +301,22 @@ bool MapData::AnalysicRandomData() {
 // random identifiers without colours to draw, cannons without colours to fire.
 bool MapData::CheckBubbles() {
   if (bubbleData.empty()) return Fail("key \"Bubble\" holds no bubbles; a level needs at least one");
+  auto where = [](size_t i) { return "\"Bubble\"[" + std::to_string(i) + "] "; };
+  // Coordinates first: the grid is sized from them.
+  for (size_t i = 0; i < bubbleData.size(); ++i) {
+    const auto& rec = bubbleData[i];
+    if (rec[GRID_X] < 0 || rec[GRID_X] > 11)
+      return Fail(where(i) + "key \"@grid_x\" holds \"" + std::to_string(rec[GRID_X]) + "\", outside the columns 0-11");
+    if (rec[GRID_Y] < 0 || rec[GRID_Y] > MAX_GRID_ROW)
+      return Fail(where(i) + "key \"@grid_y\" holds \"" + std::to_string(rec[GRID_Y]) + "\", outside the rows 0-" +
+                  std::to_string(MAX_GRID_ROW));
+  }
   std::vector<bool> taken(static_cast<size_t>(mapSizeY + 1) * 12);
   for (size_t i = 0; i < bubbleData.size(); ++i) {
     const auto& rec = bubbleData[i];
-    auto where = [i] { return "\"Bubble\"[" + std::to_string(i) + "] "; };
-    if (rec[GRID_X] < 0 || rec[GRID_X] > 11)
-      return Fail(where() + "key \"@grid_x\" holds \"" + std::to_string(rec[GRID_X]) + "\", outside the columns 0-11");
-    if (rec[GRID_Y] < 0)
-      return Fail(where() + "key \"@grid_y\" holds \"" + std::to_string(rec[GRID_Y]) + "\", below the bottom row 0");
     size_t cell = static_cast<size_t>(rec[GRID_Y]) * 12 + static_cast<size_t>(rec[GRID_X]);
     if (taken[cell])
-      return Fail(where() + "cell (" + std::to_string(rec[GRID_X]) + ", " + std::to_string(rec[GRID_Y]) +
+      return Fail(where(i) + "cell (" + std::to_string(rec[GRID_X]) + ", " + std::to_string(rec[GRID_Y]) +
                   ") already holds a bubble");
     const char* randomKey = nullptr;
     int randomValue = 0;
@@ -326,12 +331,12 @@ bool MapData::CheckBubbles() {
     if (randomKey) {
       size_t entry = static_cast<size_t>(BubbleIds::RandomIndex(randomValue));
       if (entry >= randomlist.size() || randomlist[entry].empty())
-        return Fail(where() + "key " + Quote(randomKey) + " holds \"" + std::to_string(randomValue) +
+        return Fail(where(i) + "key " + Quote(randomKey) + " holds \"" + std::to_string(randomValue) +
                     "\", a random bubble whose random-colour list entry " + std::to_string(entry) +
                     " is missing or empty (\"@randomPinkChance\" is " + Quote(randomPinkChance) + ")");
     }
     if (BubbleIds::IsCannonID(rec[TYPE_ID]) && canon[rec[TYPE_ID] - 78].size() <= 2)
-      return Fail(where() + "key \"@typeID\" holds \"" + std::to_string(rec[TYPE_ID]) + "\", a cannon whose entry " +
+      return Fail(where(i) + "key \"@typeID\" holds \"" + std::to_string(rec[TYPE_ID]) + "\", a cannon whose entry " +
                   std::to_string(rec[TYPE_ID] - 78) + " allows no colour");
   }
   return true;

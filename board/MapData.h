@@ -10,6 +10,8 @@ class MapData {
   // Fields of a bubble record in bubbleData.
   enum BubbleField { GRID_X = 0, GRID_Y = 1, TYPE_ID = 2, SUB_TYPE = 3, DATA_VALUE = 4 };
   static constexpr int CANNON_ENTRIES = 6;
+  // Far above any real level; keeps a hand-edited row number from sizing a huge grid.
+  static constexpr int MAX_GRID_ROW = 999;
 
   bool isStartWithLeft = true;
   std::array<int, 3> targets{};

@@ -278,3 +278,25 @@ TEST(BoardBuildTest, UnplayableLevelBuildsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The endless board relies on these bodies for what it does not override.
+TEST(BubbleBoardInterfaceTest, DefaultBodies) {
+  engine::Harness h;
+  IBubbleBoard* board = nullptr;
+  h.Build([&] { board = engine::GameObject::Create("board")->AddComponent<IBubbleBoard>(); });
+  EXPECT_FALSE(board->isDoneLoading());
+  EXPECT_EQ(board->GetMapData(), nullptr);
+  EXPECT_EQ(board->GetBubbleList(), nullptr);
+  EXPECT_FALSE(board->IsMoving());
+  EXPECT_EQ(board->GetRandomColor(), 0);
+  EXPECT_FALSE(board->IsValidPosition(0, 0));
+  EXPECT_EQ(board->IndexToPosition(3, 4), Vector3::zero());
+  Bubble* met = board->MeetAnyBubble({1, 2, 0}, false, nullptr);
+  ASSERT_NE(met, nullptr);
+  EXPECT_EQ(met->ID, 0);
+  EXPECT_EQ(met->_positionX, -1);
+}
+
+}  // namespace

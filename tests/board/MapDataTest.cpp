@@ -109,6 +109,7 @@ TEST(MapDataTest, BrokenFilesLogOneErrorAndAreUnplayable) {
       {"bad_bubble_not_array", {"\"Bubble\"", "not an array"}},
       {"bad_no_bubbles", {"\"Bubble\"", "no bubbles"}},
       {"bad_column", {"\"Bubble\"[7]", "\"@grid_x\"", "\"12\""}},
+      {"bad_row", {"\"Bubble\"[7]", "\"@grid_y\"", "\"2000000000\""}},
       {"bad_same_cell", {"\"Bubble\"[7]", "(0, 9)"}},
       {"bad_cannon_without_colour", {"\"Bubble\"[7]", "\"79\"", "no colour"}},
   };

@@ -558,7 +558,7 @@ def kit_bubble(s):
 
 
 @asset("kit_free", B, B, "Characters", "the kit once rescued: sits, jumps and flies to the side",
-       "faces right (flip x to face left); feet at (64,118)")
+       "faces right (flip x to face left); feet at (64,118) = renderer pivot (0.5, 0.08)")
 def kit_free(s):
     s.ellipse(64, 120, 30, 6, fill="#000000", opacity=0.2)
     s.path("M84,104C110,104 112,78 100,70", fill="none", stroke=OUTLINE, stroke_width=12, stroke_linecap="round")

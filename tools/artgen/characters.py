@@ -242,8 +242,11 @@ def _part(name):
         s.group(transform=f"translate({-cx} {-cy})")
         DRAW[name](s)
         s.end()
+    bx, by = PARTS["thrower_body"][4], PARTS["thrower_body"][5]
+    u, v = (px - cx) / w, 1 - (py - cy) / h
     asset(name, w, h, T, PURPOSE[name],
-          f"pivot ({px - cx},{py - cy}); pivot sits at rig ({px},{py})")(build)
+          f"pivot ({px - cx},{py - cy}) = renderer pivot ({u:.3f}, {v:.3f}); sits at rig ({px},{py}), "
+          f"i.e. ({(px - bx) / 100:.2f}, {(by - py) / 100:.2f}) units from the body pivot at 100 px per unit")(build)
 
 
 for _p in PARTS:

@@ -24,7 +24,7 @@ def explosion(s):
         s.circle(128 + math.cos(a) * 108, 128 + math.sin(a) * 108, 7, fill="#4a3a5a", opacity=0.8)
 
 
-@asset("tutorial_arrow", 96, 128, TU, "tutorial pointing arrow", "points up at 0 degrees; the tip is at (48,4); rotate 180/90/270 for down/left/right")
+@asset("tutorial_arrow", 96, 128, TU, "tutorial pointing arrow", "points up at 0 degrees; the tip is at (48,4) = renderer pivot (0.5, 0.97); rotate 180/90/270 for down/left/right")
 def arrow(s):
     d = "M48,4L90,52H64V122H32V52H6Z"
     s.path(d, fill=OUTLINE, stroke=OUTLINE, stroke_width=10, stroke_linejoin="round")

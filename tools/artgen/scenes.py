@@ -323,7 +323,7 @@ def cloud_cover(s):
         s.circle(x - r * 0.3, y - r * 0.35, r * 0.3, fill="#eef6ff")
 
 
-@asset("map_marker", 160, 200, M, "marker standing on the current map level", "tip at (80,196): place it on the button's top")
+@asset("map_marker", 160, 200, M, "marker standing on the current map level", "tip at (80,196) = renderer pivot (0.5, 0.02): place it on the button's top")
 def marker(s):
     s.ellipse(80, 194, 26, 6, fill="#000000", opacity=0.25)
     d = "M80,196C60,160 12,130 12,78A68,68 0 1 1 148,78C148,130 100,160 80,196Z"

@@ -36,10 +36,10 @@ def mock(bg, seed):
     d = 58
     colours = ["bubble_blue", "bubble_red", "bubble_yellow", "bubble_green", "bubble_purple", "bubble_pink"]
     specials = {(2, 3): ["bubble_metal"], (4, 6): ["bubble_red", "lock_1"], (5, 6): ["bubble_blue", "chain_1"],
-                (6, 6): ["bubble_blue", "chain_1"], (1, 9): ["bubble_frozen"], (3, 1): ["bubble_yellow", "kit_bubble"],
-                (6, 2): ["bubble_green", "kit_bubble"], (7, 8): ["bubble_death"], (8, 4): ["bubble_spike"],
+                (6, 6): ["bubble_blue", "chain_1"], (1, 9): ["bubble_frozen"], (3, 1): ["bubble_yellow", "kit_bubble", "markbadge_yellow"],
+                (6, 2): ["bubble_green", "kit_bubble", "markbadge_green"], (7, 8): ["bubble_death"], (8, 4): ["bubble_spike"],
                 (2, 7): ["bubble_fire"], (0, 5): ["bubble_cloud"], (5, 10): ["bubble_rainbow"],
-                (7, 1): ["bubble_pink", "overlay_zaviruz"], (8, 9): ["bubble_gift"], (4, 3): ["bumper_1"],
+                (7, 1): ["bubble_pink", "overlay_zaviruz", "markbadge_pink"], (8, 9): ["bubble_gift"], (4, 3): ["bumper_1"],
                 (3, 10): ["bubble_purple", "overlay_question"], (8, 0): ["bubble_red", "overlay_plus"],
                 (1, 2): ["bubble_blue", "frozen_layer"], (6, 10): ["cannon_base", "cannon_barrel"],
                 (7, 5): ["bubble_smoke"], (2, 11): ["bubble_lanterndrain"], (0, 0): ["bubble_water"]}

@@ -118,10 +118,12 @@ TEST(LocalisationFiles, EveryLanguageTranslatesExactlyTheEnglishKeys) {
       const std::string& text = it->second;
       EXPECT_EQ(Placeholders(text), Placeholders(englishText)) << "placeholders differ for '" << key << "': " << text;
       // Keys with edge spaces are joined to numbers and other pieces; the translation must keep the gap.
-      if (key.front() == ' ' && !text.empty())
+      if (key.front() == ' ' && !text.empty()) {
         EXPECT_TRUE(text.front() == ' ' || IsPunctuation(text.front())) << "'" << key << "' lost its leading space: '" << text << "'";
-      if (key.back() == ' ' && !text.empty())
+      }
+      if (key.back() == ' ' && !text.empty()) {
         EXPECT_EQ(text.back(), ' ') << "'" << key << "' lost its trailing space: '" << text << "'";
+      }
     }
     for (const auto& [key, text] : file.strings)
       EXPECT_TRUE(english.strings.contains(key)) << "key '" << key << "' is not in English.xml";

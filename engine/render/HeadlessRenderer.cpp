@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/SdlDrawer.h"
+#include "engine/render/SoftwareSprites.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ HeadlessRenderer::HeadlessRenderer(int width, int height) : width_(width > 0 ? w
     return;
   }
   drawer_ = std::make_unique<SdlDrawer>(renderer_);
+  sprites_ = std::make_unique<SoftwareSprites>();
 }
 
 HeadlessRenderer::~HeadlessRenderer() {
@@ -26,20 +28,40 @@ HeadlessRenderer::~HeadlessRenderer() {
 
 bool HeadlessRenderer::ok() const { return drawer_ != nullptr; }
 
+// SDL batches its draw calls; they must land before pixels are written directly, to keep the order.
+void HeadlessRenderer::Flush() {
+  if (queued_) SDL_RenderFlush(renderer_);
+  queued_ = false;
+}
+
 void HeadlessRenderer::BeginFrame(Color clear) {
-  if (drawer_) drawer_->Clear(clear);
+  if (!drawer_) return;
+  Uint32 c = SDL_MapRGB(surface_->format, static_cast<Uint8>(clear.r * 255 + 0.5f), static_cast<Uint8>(clear.g * 255 + 0.5f),
+                        static_cast<Uint8>(clear.b * 255 + 0.5f));
+  SDL_FillRect(surface_, nullptr, c);
 }
 void HeadlessRenderer::Draw(const SpriteDraw& d) {
-  if (drawer_) drawer_->Draw(d);
+  if (!drawer_) return;
+  Flush();
+  if (sprites_->Draw(surface_, d)) return;
+  drawer_->Draw(d);
+  queued_ = true;
 }
 void HeadlessRenderer::Draw(const TextDraw& d) {
-  if (drawer_) drawer_->Draw(d);
+  if (!drawer_) return;
+  drawer_->Draw(d);
+  queued_ = true;
 }
 void HeadlessRenderer::Draw(const RectDraw& d) {
-  if (drawer_) drawer_->Draw(d);
+  if (!drawer_) return;
+  drawer_->Draw(d);
+  queued_ = true;
 }
 void HeadlessRenderer::EndFrame() {
-  if (drawer_) drawer_->EndFrame();
+  if (!drawer_) return;
+  Flush();
+  drawer_->EndFrame();
+  sprites_->EndFrame();
 }
 Vector2 HeadlessRenderer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
   return drawer_ ? drawer_->MeasureText(text, pixelHeight, bold) : Vector2{};

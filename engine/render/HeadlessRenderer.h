@@ -12,6 +12,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class SdlDrawer;
+class SoftwareSprites;
 
 class HeadlessRenderer : public Renderer {
  public:
@@ -38,6 +39,9 @@ class HeadlessRenderer : public Renderer {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlDrawer> drawer_;
+  std::unique_ptr<SoftwareSprites> sprites_;
+  bool queued_ = false;  // SDL draw calls wait in the renderer's batch
+  void Flush();
 };
 
 }  // namespace engine

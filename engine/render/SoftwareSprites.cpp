@@ -1,0 +1,216 @@
+#include "engine/render/SoftwareSprites.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/Log.h"
+#include "engine/render/SdlDrawer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kKeepFrames = 180;
+
+inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
+  std::uint32_t a = s >> 24;
+  if (a == 255) return s;
+  std::uint32_t inv = 255 - a;
+  std::uint32_t rb = (((d & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
+  std::uint32_t g = (((d & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
+  return (s + rb + g) | 0xFF000000u;
+}
+
+// Tint of a premultiplied pixel; factors are 0..256.
+inline std::uint32_t Modulate(std::uint32_t s, std::uint32_t fr, std::uint32_t fg, std::uint32_t fb, std::uint32_t fa) {
+  std::uint32_t a = ((s >> 24) * fa) >> 8;
+  std::uint32_t r = (((s >> 16) & 255) * fr) >> 8;
+  std::uint32_t g = (((s >> 8) & 255) * fg) >> 8;
+  std::uint32_t b = ((s & 255) * fb) >> 8;
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Narrows [lo, hi) of x so that base + x * step stays within [min, max).
+void Narrow(double base, double step, double min, double max, double& lo, double& hi) {
+  if (std::fabs(step) < 1e-12) {
+    if (base < min || base >= max) hi = lo;
+    return;
+  }
+  double a = (min - base) / step, b = (max - base) / step;
+  if (a > b) std::swap(a, b);
+  lo = std::max(lo, a);
+  hi = std::min(hi, b);
+}
+
+}  // namespace
+
+const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side) {
+  unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(side);
+  auto [it, fresh] = cache_.try_emplace(key);
+  Image& img = it->second;
+  img.lastUsed = frame_;
+  if (!fresh) return img.w > 0 ? &img : nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(s.svg().data(), static_cast<int>(s.svg().size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  if (!surf) {
+    static std::set<unsigned> reported;
+    if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': " + IMG_GetError());
+    return nullptr;
+  }
+  img.w = surf->w;
+  img.h = surf->h;
+  img.px.resize(static_cast<size_t>(img.w) * img.h);
+  for (int y = 0; y < img.h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surf->pixels) + y * surf->pitch);
+    for (int x = 0; x < img.w; ++x) {
+      std::uint32_t p = row[x], a = p >> 24;
+      std::uint32_t r = ((p >> 16) & 255) * a / 255, g = ((p >> 8) & 255) * a / 255, b = (p & 255) * a / 255;
+      img.px[static_cast<size_t>(y) * img.w + x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  SDL_FreeSurface(surf);
+  for (int y = 0; y < img.h; ++y) {
+    const std::uint32_t* row = &img.px[static_cast<size_t>(y) * img.w];
+    int v0 = 0, v1 = img.w;
+    while (v0 < img.w && (row[v0] >> 24) == 0) ++v0;
+    while (v1 > v0 && (row[v1 - 1] >> 24) == 0) --v1;
+    // The longest fully opaque run of the row.
+    int best0 = v0, best1 = v0;
+    for (int x = v0; x < v1;) {
+      if ((row[x] >> 24) != 255) {
+        ++x;
+        continue;
+      }
+      int e = x;
+      while (e < v1 && (row[e] >> 24) == 255) ++e;
+      if (e - x > best1 - best0) best0 = x, best1 = e;
+      x = e;
+    }
+    img.visible0.push_back(static_cast<std::uint16_t>(v0));
+    img.visible1.push_back(static_cast<std::uint16_t>(v1));
+    img.opaque0.push_back(static_cast<std::uint16_t>(best0));
+    img.opaque1.push_back(static_cast<std::uint16_t>(best1));
+  }
+  return &img;
+}
+
+// A size step first; once a sprite keeps being drawn at one exact size (a board at rest) it gets a
+// raster of that size, which draws as plain row copies. Growing and shrinking sprites stay on steps.
+int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
+  int exact = std::max(1, static_cast<int>(std::lround(pixels)));
+  unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(exact);
+  int& asks = exactAsks_[key];
+  if (asks < 1000) ++asks;
+  return asks >= 3 ? exact : SdlDrawer::RasterStep(pixels);
+}
+
+void SoftwareSprites::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  std::erase_if(cache_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  exactAsks_.clear();
+}
+
+bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
+  if (d.filled && d.fillMethod == FillMethod::Radial360) return false;
+  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0) return true;
+  Vector2 ps = d.sprite->pixelSize();
+  float k = std::max(d.size.x / ps.x, d.size.y / ps.y);
+  const Image* img = Raster(*d.sprite, SideFor(*d.sprite, k * std::max(ps.x, ps.y)));
+  if (!img) return true;
+  if (d.color.a <= 0) return true;
+
+  // Screen (y down) to texel: undo the turn, then scale into the image.
+  const double th = d.angle * 3.14159265358979 / 180.0, c = std::cos(th), s = std::sin(th);
+  // Within a pixel of the raster's own size, draw it at that size: rows become plain copies.
+  const bool native = std::fabs(img->w - d.size.x) < 1 && std::fabs(img->h - d.size.y) < 1;
+  const double sx = (native ? 1.0 : img->w / d.size.x) * (d.flipX ? -1 : 1), sy = (native ? 1.0 : img->h / d.size.y) * (d.flipY ? -1 : 1);
+  const double uc = img->w * 0.5, vc = img->h * 0.5;
+  // Texel of the screen point (x, y): u = uc + sx * ((x-cx) c - (y-cy) s), v = vc + sy * ((x-cx) s + (y-cy) c).
+  const double dudx = sx * c, dvdx = sy * s;
+  double umin = 0, umax = img->w, vmin = 0, vmax = img->h;
+  if (d.filled) {
+    float f = std::clamp(d.fillAmount, 0.0f, 1.0f);
+    if (d.fillMethod == FillMethod::Horizontal) {
+      if (d.fillOrigin == 1) umin = img->w * (1 - f); else umax = img->w * f;
+    } else {
+      if (d.fillOrigin == 1) vmax = img->h * f; else vmin = img->h * (1 - f);
+    }
+    if (d.flipX) std::swap(umin, umax), umin = img->w - umin, umax = img->w - umax;
+  }
+
+  const float radius = 0.5f * std::sqrt(d.size.x * d.size.x + d.size.y * d.size.y) + 1;
+  int y0 = std::max(0, static_cast<int>(std::floor(d.center.y - radius)));
+  int y1 = std::min(target->h, static_cast<int>(std::ceil(d.center.y + radius)));
+  int xa = std::max(0, static_cast<int>(std::floor(d.center.x - radius)));
+  int xb = std::min(target->w, static_cast<int>(std::ceil(d.center.x + radius)));
+  if (y0 >= y1 || xa >= xb) return true;
+
+  auto fac = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
+  const bool tinted = d.color.r < 1 || d.color.g < 1 || d.color.b < 1 || d.color.a < 1;
+  const std::uint32_t fa = fac(d.color.a), fr = fac(d.color.r * d.color.a), fg = fac(d.color.g * d.color.a), fb = fac(d.color.b * d.color.a);
+  const std::uint32_t* src = img->px.data();
+  const int sw = img->w;
+  const std::int32_t du = static_cast<std::int32_t>(dudx * 65536.0), dv = static_cast<std::int32_t>(dvdx * 65536.0);
+  const std::int32_t umaxFixed = (img->w << 16) - 1, vmaxFixed = (img->h << 16) - 1;
+
+  for (int y = y0; y < y1; ++y) {
+    double ry = y + 0.5 - d.center.y;
+    double rx0 = xa + 0.5 - d.center.x;
+    double u0 = uc + sx * (rx0 * c - ry * s);
+    double v0 = vc + sy * (rx0 * s + ry * c);
+    double lo = 0, hi = xb - xa;
+    Narrow(u0, dudx, umin, umax, lo, hi);
+    Narrow(v0, dvdx, vmin, vmax, lo, hi);
+    int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::ceil(hi));  // [first, last)
+    if (first >= last) continue;
+    // The span is exact up to rounding; clamping its two ends keeps every step inside the image.
+    std::int32_t u = std::clamp(static_cast<std::int32_t>((u0 + dudx * first) * 65536.0), 0, umaxFixed);
+    std::int32_t v = std::clamp(static_cast<std::int32_t>((v0 + dvdx * first) * 65536.0), 0, vmaxFixed);
+    std::int32_t uEnd = static_cast<std::int32_t>((u0 + dudx * (last - 1)) * 65536.0);
+    std::int32_t vEnd = static_cast<std::int32_t>((v0 + dvdx * (last - 1)) * 65536.0);
+    if (uEnd < 0 || uEnd > umaxFixed || vEnd < 0 || vEnd > vmaxFixed) --last;
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch) + xa;
+    if (dv == 0 && du > 0) {
+      // Unturned, unflipped row: skip the see-through ends and copy the opaque middle without blending.
+      const int iv = v >> 16;
+      const std::uint32_t* line = src + iv * sw;
+      auto xAt = [&](int texel) { return first + static_cast<int>(((static_cast<std::int64_t>(texel) << 16) - u + du - 1) / du); };
+      int xv0 = std::max(first, xAt(img->visible0[iv])), xv1 = std::min(last, xAt(img->visible1[iv]));
+      int xo0 = std::clamp(xAt(img->opaque0[iv]), xv0, xv1), xo1 = std::clamp(xAt(img->opaque1[iv]), xo0, xv1);
+      if (tinted) xo0 = xo1 = xv1;  // a tint changes every pixel: blend the whole row
+      auto blendRun = [&](int from, int to) {
+        std::int32_t uu = u + (from - first) * du;
+        for (int x = from; x < to; ++x, uu += du) {
+          std::uint32_t p = line[uu >> 16];
+          if ((p >> 24) == 0) continue;
+          if (tinted) p = Modulate(p, fr, fg, fb, fa);
+          row[x] = Blend(p, row[x]);
+        }
+      };
+      blendRun(xv0, xo0);
+      std::int32_t uu = u + (xo0 - first) * du;
+      if (du == 65536)
+        std::copy(line + (uu >> 16), line + (uu >> 16) + (xo1 - xo0), row + xo0);
+      else
+        for (int x = xo0; x < xo1; ++x, uu += du) row[x] = line[uu >> 16];
+      blendRun(xo1, xv1);
+      continue;
+    }
+    for (int x = first; x < last; ++x, u += du, v += dv) {
+      std::uint32_t p = src[(v >> 16) * sw + (u >> 16)];
+      if ((p >> 24) == 0) continue;
+      if (tinted) p = Modulate(p, fr, fg, fb, fa);
+      row[x] = Blend(p, row[x]);
+    }
+  }
+  return true;
+}
+
+}  // namespace engine

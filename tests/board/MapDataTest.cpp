@@ -125,6 +125,25 @@ TEST(MapDataTest, BrokenFilesLogOneErrorAndAreUnplayable) {
   }
 }
 
+// Hand edits can break a file anywhere: every cut and every odd character gives one error or a level.
+TEST(MapDataTest, DamagedFilesNeverCrashAndLogAtMostOneError) {
+  engine::LogCapture log;
+  std::string good = Fixture("good");
+  auto check = [&](const std::string& text) {
+    log.Clear();
+    MapData map;
+    bool ok = map.LoadFromText(text, "damaged");
+    EXPECT_EQ(log.Count(LogLevel::Error), ok ? 0 : 1);
+  };
+  for (size_t cut = 0; cut < good.size(); ++cut) check(good.substr(0, cut));
+  for (size_t at = 0; at < good.size(); ++at)
+    for (char c : {'"', '}', ']', ',', '9', '-', 'x', '\0'}) {
+      std::string text = good;
+      text[at] = c;
+      check(text);
+    }
+}
+
 struct LevelRootTest : ::testing::Test {
   engine::Harness h;
   void SetUp() override {

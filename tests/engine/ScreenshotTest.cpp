@@ -100,9 +100,12 @@ TEST_F(ScreenshotTest, DrawsSpritesTextFilledImageAndButton) {
     for (int y = 470; y < 490 && !lit; ++y) lit = r.ReadPixel(x, y).r > 0.8f;
   EXPECT_TRUE(lit);
 
-  std::filesystem::create_directories("screenshots");
-  EXPECT_TRUE(r.SavePng("screenshots/engine_scene.png"));
-  EXPECT_TRUE(std::filesystem::exists("screenshots/engine_scene.png"));
+  // Next to the test program, inside the build folder, whatever the working directory.
+  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+  std::filesystem::create_directories(dir);
+  std::string png = (dir / "engine_scene.png").string();
+  EXPECT_TRUE(r.SavePng(png));
+  EXPECT_TRUE(std::filesystem::exists(png));
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
 }
 

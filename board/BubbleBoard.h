@@ -2,6 +2,8 @@
 // The grid of bubbles of a puzzle level: cell geometry, neighbour links and the level build.
 // The board's rules live in further BubbleBoard*.cpp files, one concern each.
 #include <array>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,9 @@ class BubbleBoard : public IBubbleBoard {
   float movingspeed = 0.03f;
   float movingDelay = 0;
   float distance = 0;
+  float drop_time = 0;
+  bool needUpdateDrop = false;
+  bool isSlidingDown = false;
   const engine::Wait zeroPointNine{0.9f};
   bool needMovingBack = false, isMoving = false, isMovingBack = false, needDelay = true;
   engine::Transform* tmpTransform = nullptr;
@@ -91,6 +96,70 @@ class BubbleBoard : public IBubbleBoard {
   int GetRandomNormalBubble(int value);
   std::vector<Bubble*> GetNormalList() const;
 
-  // The board's rules (attach, resolve, lantern areas, motion, cannon and gift) add their
-  // operations below, each concern in its own BubbleBoard*.cpp.
+  // The board's rules, each concern in its own BubbleBoard*.cpp.
+
+  // Attaching a flying bubble (BubbleBoardAttach.cpp).
+  void UpdateFlyingBubble();
+  using IBubbleBoard::AddFlyingBubble;
+  Bubble* MeetAnyBubble(engine::Vector3 pos, bool transparentCheck, Bubble* root) override;
+  void CalculateVelocity(Bubble* root, Bubble* b);
+  void AddFlyingBubble(Bubble* root, Bubble* metBubble) override;
+  void AddFlyingBubble(Bubble* root, int x, int y) override;
+  void AppendFlyingBubble(Bubble* root, int x, int y, int indY);
+  engine::Sequence MoveTouchedBubble(Bubble* root, Bubble* touchedBubble);
+  void AddCannonBubble(Bubble* b, int x, int y) override;
+
+  // Match, chain and drop resolution (BubbleBoardResolve.cpp).
+  void UpdateProcessList();
+  void GetConnectedBubble(Bubble* bubble, std::vector<engine::Ref<Bubble>>& container, bool isCheckSecuredBubble,
+                          int times, int condition, int counter = 0);
+  void ClearVisited(bool isReset);
+  void GetLockedChainList(Bubble* bubble);
+  void DropEveryThing() override;
+
+  // Lantern areas (BubbleBoardLantern.cpp).
+  using BubbleList = std::vector<engine::Ref<Bubble>>;
+  void UpdateProccessListForSpecialBubble(Bubble* bubble, BubbleList* container, BubbleList* checkList);
+  void FireProcess(Bubble* root, BubbleList* checkList);
+  void WaterProcess(Bubble* root, int fromRow, int toRow);
+  void VineBubbleProcess(Bubble* root, int fromColumn, int toColumn, int fromRow, int toRow);
+  void SunBubbleProcess(Bubble* root);
+  void FVSBubbleProcess(Bubble* root);
+  void WVSBubbleProcess(Bubble* root);
+  void GetBubbleAround(Bubble* root, std::vector<Bubble*>& list, BubbleList* checkList, int depth);
+  void UpdateAroundList(int x, int y, int depth, std::vector<std::pair<int, int>>& visited, std::vector<Bubble*>& list,
+                        BubbleList* checkList, Bubble* root);
+  void AddBubbleAround(int x, int y, std::vector<Bubble*>& list, std::vector<std::pair<int, int>>& visited);
+  void GetBubblesOnRows(Bubble* root, std::vector<Bubble*>& list, int fromRow, int toRow);
+  void GetBubbleByGrowedVine(Bubble* root, std::vector<Bubble*>& list, int fromColumn, int toColumn, int fromRow,
+                             int toRow);
+  void AddToContainer(Bubble* root, std::vector<Bubble*>& list, Bubble* bubble);
+  static bool CanRemovable(Bubble* bubble);
+
+  // Board motion and the end test (BubbleBoardMotion.cpp).
+  void Update() override;
+  engine::Sequence UpdateMoving(float d);
+  void UpdateWinLose() override;
+
+  // Cannon shots, emptied and gift bubbles (BubbleBoardReset.cpp).
+  void ResetBadBubbles(int typeID, int ID) override;
+  void ResetGiftBubble(Bubble* root) override;
+  void GetRandomGiftBubble(Bubble* bubble, std::string_view section);
+
+  // _nextProcessList with a membership test that does not walk the list.
+  void AddToProcessList(Bubble* b);
+  bool InProcessList(const Bubble* b) const { return !_nextProcessList.empty() && inProcessList_.count(b) > 0; }
+  void ClearProcessList();
+
+ private:
+  // The cell a bubble at a local position falls in: the row capped at the top row, the column clamped.
+  std::pair<int, int> CellOfLocalPosition(engine::Vector3 local) const;
+  void DetachFromFlight(Bubble* root);
+  // Takes the bubble out of its cell; the bubble list is compacted separately.
+  void EmptyCell(Bubble* b);
+  void RemoveFromBubbleList(const std::unordered_set<const Bubble*>& gone);
+  void RemoveFromKindLists(Bubble* b);
+
+  std::unordered_set<const Bubble*> inProcessList_;
+  std::vector<Bubble*> searchQueue_;  // reused by GetConnectedBubble
 };

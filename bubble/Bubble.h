@@ -104,6 +104,14 @@ class Bubble : public engine::Component {
   void ChangeRandomColor();
   void ResetBadBubble();
 
+  // Leaving the grid: unlinks the bubble from its neighbours; a popped one (isKilled) thaws frozen
+  // neighbours and opens gift neighbours.
+  void DisconnectBubble(bool isKilled);
+  engine::Sequence Defrost(int newID);
+  engine::Sequence GetGift(Bubble* b);
+  // The death explosion; ends the level unless it has ended already.
+  engine::Sequence ActiveDeath();
+
   // One flight step per frame while isMoving holds; hosted by the level controller.
   engine::Sequence Move();
   void moveTo(engine::Vector3 destination, float duration, engine::Vector3 manipulate);

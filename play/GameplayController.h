@@ -1,12 +1,15 @@
 #pragma once
 // The controller of one level: the play field, the player's bubbles, the work lists the board
 // fills and the per-turn lists of hazards.
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Prefab.h"
 #include "engine/Ref.h"
 
+class Bottle;
 class Bubble;
 class BubbleBoard;
 class BoosterManager;
@@ -24,6 +27,7 @@ class GameplayController : public engine::Component {
   static inline float TopWall = 3.0f;
   static inline float BotWall = 0.0f;
   static inline float TopLimit = 3.0f;
+  static inline float BotLimit = 0.0f;
   static inline float DROP_DELAY_TIME = 0.0f;
   static inline bool WAIT_TO_KILL = false;
 
@@ -43,6 +47,7 @@ class GameplayController : public engine::Component {
   int BUBBLE_SHOOT = 0, SHOOT_COUNT = 0;
   float shootDelay = 0;
   int shootScoredCount = 0, shootDropedCount = 0;
+  int minusAmount = 0, ReduedShootBubble = 0, AddedShootBubble = 0;
 
   // Lifecycle flags.
   bool callStarted = false, allLoadingDone = false, startGamePhase1Ended = false, gameStarted = false,
@@ -69,12 +74,35 @@ class GameplayController : public engine::Component {
   float LowestBubblePosY = 0;
 
   engine::Ref<BoosterManager> booster;
+  engine::Ref<Bottle> bottles;
+  engine::Prefab BubblePrefab;  // the bubble template; cannons fire bubbles made from it
 
   // Unit direction of the angle (degrees, 0 = right, 90 = up) scaled down to one flight step.
   engine::Vector2 GetVelocity(float angle) const;
+
+  // What the board hands over after a resolution.
+  void AddBubbleToKillList(Bubble* b);
+  void AddBubbleToDropList(Bubble* b);
+  void GiveComboReward(int drop, int size);
+  void AddRecuedVovedBubble();
+  void UpdateBottleStatus(int bubbleType, bool isForced);
+  // The end of a level.
+  void AnnounceVictory();
+  void AnnounceDefeated();
+  bool HasAnyChance();
+  // Colours reported to the lanterns, in order, until the lantern sequences take them over.
+  std::vector<int> lanternReports;
+  int victoryAnnounced = 0, defeatAnnounced = 0;
 
   void AddToLstSmokeBubble(Bubble* b);
   void RemoveToLstSmokeBubble(Bubble* b);
   void AddToListCannon(CannonBubbleManager* c);
   void RemoveToListCannon(CannonBubbleManager* c);
+
+ private:
+  // Which bubbles stand in KillList or DropList, so that a big drop is not quadratic. Rebuilt
+  // whenever the lists were changed by other code (their sizes no longer match).
+  bool IsInKillOrDropList(Bubble* b);
+  std::unordered_set<const Bubble*> listed_;
+  size_t listedCount_ = 0;
 };

@@ -1,0 +1,353 @@
+// Attaching a flying bubble: the meeting test, bumper deflection, the cell choice and what the
+// bubble does to its new neighbours.
+#include <cmath>
+#include <string>
+
+#include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
+#include "board/MapData.h"
+#include "bubble/Bottle.h"
+#include "bubble/Bubble.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "play/GameplayController.h"
+#include "play/audio/AudioClipManager.h"
+
+namespace {
+
+constexpr float RAD2DEG = 57.29578f;
+
+bool OwnedBy(const engine::Collider2D* c, const engine::GameObject* root) {
+  for (const engine::Transform* t = &c->gameObject()->transform(); t; t = t->parent())
+    if (t->gameObject() == root) return true;
+  return false;
+}
+
+// The bumpers' shapes near the flying bubble: any collider within 0.2 of it that is not its own.
+bool BumperShapeNear(Bubble* root) {
+  engine::Vector3 p = root->transform().position();
+  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.2f))
+    if (!OwnedBy(c, root->gameObject())) return true;
+  return false;
+}
+
+float DirectionDegrees(engine::Vector2 v) {
+  float a = std::atan2(v.y, v.x) * RAD2DEG;
+  while (a < 0) a += 360;
+  return a;
+}
+
+bool IsLeftLeaningBumper(int id) { return id == 29 || id == 33 || id == 42; }
+bool IsRightLeaningBumper(int id) { return id == 30 || id == 34 || id == 43; }
+
+// New flight direction off an angled bumper, from the direction A of the velocity.
+float AngledBumperDirection(int id, bool isBounced, float A, float vy) {
+  bool left = IsLeftLeaningBumper(id);
+  if (isBounced) {
+    if (left && vy < 0) return 600 - A;
+    if (left) {
+      float t = std::fabs(A - 120), w = 180 - 2 * std::fabs(90 - t);
+      if (A > 30) {
+        float n = A + w;
+        return n > 180 ? n - 180 : n;
+      }
+      return A + 360 - w;
+    }
+    if (vy < 0) return A + 180 - 2 * std::fabs(A - 150);
+    float t = std::fabs(A - 60), w = 180 - 2 * std::fabs(90 - t);
+    return A < 150 ? A + w : (360 - A) + w;
+  }
+  if (vy <= 0) return A;
+  float t = std::fabs(A - (left ? 120.0f : 60.0f));
+  return A + 2 * t > 180 ? std::fabs(A - 2 * t) : A + 2 * t;
+}
+
+void PlayTouched(Bubble* b) {
+  if (!b->ShowingPart) return;
+  auto* anim = b->ShowingPart->GetComponent<engine::Animator>();
+  if (!anim) return;
+  anim->SetEnabled(true);
+  if (!b->IsABounce()) anim->Play("Touched");
+}
+
+AudioClipManager* Audio() { return AudioClipManager::instance; }
+
+}  // namespace
+
+void BubbleBoard::UpdateFlyingBubble() {
+  GameplayController* gc = _gameplayController.get();
+  if (!gc || !mapData) return;
+  float R = Bubble::BUBBLE_RADIUS;
+  for (const engine::Ref<Bubble>& ref : BubbleList(gc->_flyingBubbles)) {
+    Bubble* bubble = ref.get();
+    if (!bubble) continue;
+    engine::Vector3 p = bubble->transform().position();
+    if (p.y < lowestBubblePos - R) continue;
+    if (p.y > transform().position().y) {
+      AddFlyingBubble(bubble, nullptr);
+      return;
+    }
+    engine::Vector3 ahead{p.x + bubble->velocity.x, p.y + bubble->velocity.y, 0};
+    Bubble* met = MeetAnyBubble(ahead, true, bubble);
+    if (met && !met->IsABounce()) {
+      AddFlyingBubble(bubble, met);
+      return;
+    }
+  }
+}
+
+Bubble* BubbleBoard::MeetAnyBubble(engine::Vector3 pos, bool, Bubble* root) {
+  float C = Bubble::BUBBLE_COLLIDE_RADIUS;
+  if (pos.y < lowestBubblePos - (C + reduceY)) return nullptr;
+  for (size_t i = _bubbleList.size(); i-- > 0;) {
+    Bubble* b = _bubbleList[i].get();
+    if (!b) continue;
+    engine::Vector3 bp = b->transform().position();
+    if (std::fabs(bp.y - pos.y) >= C || std::fabs(bp.x - pos.x) >= C) continue;
+    if (!root) return b;
+    if (b->IsABounce()) {
+      CalculateVelocity(root, b);
+      root->isBounced = true;
+      return b;
+    }
+    if (root->touchedBubble.get() == b) return nullptr;
+    root->touchedBubble = b;
+    return b;
+  }
+  return nullptr;
+}
+
+void BubbleBoard::CalculateVelocity(Bubble* root, Bubble* b) {
+  GameplayController* gc = _gameplayController.get();
+  engine::Vector2 v = root->velocity;
+  int id = b->ID;
+  if (IsLeftLeaningBumper(id) || IsRightLeaningBumper(id)) {
+    // A corner bumper on an odd row beside the wall would trap the bubble: put it below the bumper.
+    if ((id == 34 || id == 42) && (b->_positionX == 0 || b->_positionX == 10) && b->_positionY % 2 == 1 &&
+        BumperShapeNear(root)) {
+      AddFlyingBubble(root, b->_positionX == 0 ? 0 : 11, b->_positionY - 1);
+      return;
+    }
+    float N = AngledBumperDirection(id, root->isBounced, DirectionDegrees(v), v.y);
+    if (gc) root->velocity = gc->GetVelocity(N);
+    return;
+  }
+  if ((id == 23 || id == 41) && BumperShapeNear(root)) {
+    root->velocity = {-v.x, v.y};
+    return;
+  }
+  root->velocity = {v.x, -v.y};
+}
+
+std::pair<int, int> BubbleBoard::CellOfLocalPosition(engine::Vector3 local) const {
+  float R = Bubble::BUBBLE_RADIUS, P = RowPitch();
+  int row = mapData->mapSizeY + engine::Mathf::RoundToInt(local.y / P);
+  int col = engine::Mathf::RoundToInt((local.x - (IsShiftedRow(row) ? R / 2 : 0)) / R);
+  if (row > mapData->mapSizeY) row = mapData->mapSizeY;
+  return {row, col};
+}
+
+void BubbleBoard::DetachFromFlight(Bubble* root) {
+  movingDelay = 0;
+  if (GameplayController* gc = _gameplayController.get()) {
+    auto& flying = gc->_flyingBubbles;
+    std::erase_if(flying, [root](const engine::Ref<Bubble>& r) { return r.get() == root; });
+    gc->waitToFinishTime = 0;
+  }
+  GameplayController::DROP_DELAY_TIME = 0;
+  root->isMoving = false;
+  root->gameObject()->tag = "bubble";
+  root->transform().SetParent(&transform(), true);
+}
+
+void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
+  if (!root || !mapData) return;
+  DetachFromFlight(root);
+  float R = Bubble::BUBBLE_RADIUS;
+  engine::Vector3 step{root->velocity.x / 10, root->velocity.y / 10, 0};
+  auto [row, col] = CellOfLocalPosition(root->transform().localPosition);
+
+  // A deflected bubble that met a bubble of another row takes the free cell beside it on that side.
+  if (root->isBounced && metBubble && metBubble->_positionY != row) {
+    int s = IsShiftedRow(row) ? 1 : 0;
+    auto cell = [this](int r, int c) { return GetBubbleAt(c, r); };
+    bool belowArray = ArrayRow(row - 1) >= lengthY;
+    bool aboveTop = row + 1 > mapData->mapSizeY;
+    int mx = metBubble->_positionX, my = metBubble->_positionY;
+    if (mx != col) {
+      int cand = mx < col ? col - 1 : col + 1;
+      int d = mx < col ? col + s - 1 : col + s;
+      bool offSide = mx < col ? d < 0 : d > 11;
+      Bubble* tested = nullptr;
+      if (my < row)
+        tested = offSide || belowArray ? cell(row, cand) : cell(row - 1, d);
+      else
+        tested = offSide || aboveTop ? nullptr : cell(row + 1, d);
+      if (!tested) col = cand;
+    }
+  }
+  col = std::clamp(col, 0, 11);
+  int indY = mapData->mapSizeY - row;
+
+  // The cell is taken: step back along the path, bouncing off the side walls, until one is free.
+  bool logged = false;
+  if (step.x == 0 && step.y == 0) step.y = -RowPitch() / 10;  // a bubble at rest still has to go somewhere
+  int guard = 0;
+  while (indY < lengthY && indY >= 0 && _bubblesArray[static_cast<size_t>(indY) * COLUMNS + col]) {
+    if (!logged) {
+      engine::Debug::Log("_bubblesArray[" + std::to_string(indY) + ", " + std::to_string(col) + "]");
+      logged = true;
+    }
+    if (++guard > 100000) {
+      // Stepping upwards into a full top row never ends; go down instead.
+      step = {0, -std::fabs(RowPitch()) / 10, 0};
+      guard = 0;
+    }
+    engine::Vector3 p = root->transform().position() - step;
+    float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
+    if (p.x <= left) {
+      p.x = left;
+      step.x = -step.x;
+    } else if (p.x >= right) {
+      p.x = right;
+      step.x = -step.x;
+    }
+    root->transform().SetPosition(p);
+    std::tie(row, col) = CellOfLocalPosition(root->transform().localPosition);
+    col = std::clamp(col, 0, 11);
+    indY = mapData->mapSizeY - row;
+  }
+  while (indY >= lengthY) GrowBubblesArray();
+  AppendFlyingBubble(root, col, row, indY);
+}
+
+void BubbleBoard::AddFlyingBubble(Bubble* root, int x, int y) {
+  if (!root || !mapData) return;
+  if (x < 0 || x > 11 || mapData->mapSizeY - y < 0 || GetBubbleAt(x, y)) {
+    // The cell is not free: choose one from where the bubble is.
+    engine::Debug::LogWarning("BubbleBoard: cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                              ") cannot take the bubble; choosing its cell from its position");
+    AddFlyingBubble(root, nullptr);
+    return;
+  }
+  DetachFromFlight(root);
+  int indY = mapData->mapSizeY - y;
+  while (indY >= lengthY) GrowBubblesArray();
+  AppendFlyingBubble(root, x, y, indY);
+}
+
+void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
+  GameplayController* gc = _gameplayController.get();
+  engine::Transform& tr = root->transform();
+  tr.localPosition = CellLocalPosition(x, y);
+  if (root->effectID == 0 || root->effectID == Bubble::EFFECT_RAINBOW)
+    tr.localScale = {Bubble::BUBBLE_SCALE, Bubble::BUBBLE_SCALE, 1};
+
+  root->_positionX = x;
+  root->_positionY = y;
+  SetBubbleLinks(root);
+  _bubbleList.emplace_back(root);
+  _bubblesArray[static_cast<size_t>(indY) * COLUMNS + x] = root;
+
+  if (root->effectID == 0) PlayTouched(root);
+
+  distance = 0;
+  if (root->effectID > 0) {
+    float height = tr.position().y;
+    if (height > GameplayController::TopWall) {
+      distance = height - GameplayController::TopWall;
+      needUpdateMoving = true;
+    }
+    UpdateProccessListForSpecialBubble(root, &_connectedList, nullptr);
+  }
+
+  bool drained = false;
+  bool death = false;
+  for (const engine::Ref<Bubble>& ref : BubbleList(root->linkedBubbles)) {
+    Bubble* n = ref.get();
+    if (!n) continue;
+    switch (n->ID) {
+      case BubbleIds::SPIKE:
+        if (Audio()) Audio()->SpikeHit();
+        root->markedToKill = true;
+        AddToProcessList(root);
+        break;
+      case BubbleIds::DEATH:
+        if (Audio()) Audio()->DeathActive();
+        n->StartSequence(n->ActiveDeath());
+        _lastFlyingBubble = nullptr;
+        needUpdateBoard = true;
+        death = true;
+        break;
+      case BubbleIds::CLOUD:
+      case 72: case 73: case 76: case 77:
+      case BubbleIds::EMPTIED:
+        n->isInSpecialList = true;
+        n->markedToKill = true;
+        AddToProcessList(n);
+        break;
+      case BubbleIds::LANTERN_DRAIN:
+        n->isInSpecialList = true;
+        n->markedToKill = true;
+        AddToProcessList(n);
+        if (!drained) {
+          drained = true;
+          if (gc && gc->bottles) gc->bottles->DrainLanterns();
+        }
+        break;
+      default: break;
+    }
+    if (death) break;
+    if (n != root && n->effectID >= 1) UpdateProccessListForSpecialBubble(n, &_connectedList, nullptr);
+    if (!n->IsABounce() && !n->IsSmoke()) StartSequence(MoveTouchedBubble(root, n));
+  }
+
+  if (!death) {
+    bool othersFlying = gc && std::any_of(gc->_flyingBubbles.begin(), gc->_flyingBubbles.end(),
+                                          [](const engine::Ref<Bubble>& r) { return static_cast<bool>(r); });
+    _lastFlyingBubble = othersFlying ? nullptr : root;
+    needUpdateBoard = true;
+  }
+
+  // A grid bubble no longer flies or collides.
+  for (auto* body : root->gameObject()->GetComponents<engine::Rigidbody2D>()) engine::Destroy(body);
+  for (auto* collider : root->gameObject()->GetComponents<engine::Collider2D>()) engine::Destroy(collider);
+}
+
+engine::Sequence BubbleBoard::MoveTouchedBubble(Bubble* root, Bubble* touchedBubble) {
+  engine::Ref<Bubble> touched(touchedBubble);
+  GameplayController* gc = _gameplayController.get();
+  engine::Vector3 from = root->transform().position(), to = touchedBubble->transform().position();
+  float a = std::atan2(to.y - from.y, to.x - from.x) * RAD2DEG;
+  engine::Vector2 v = gc ? gc->GetVelocity(a) / 6 : engine::Vector2{};
+  engine::Vector3 d{v.x, v.y, 0};
+  engine::Vector3 home = touchedBubble->transform().localPosition;
+  touchedBubble->transform().localPosition = home + d;
+  co_await engine::Wait(0.03f);
+  if (!touched) co_return;
+  touched->transform().localPosition = touched->transform().localPosition + d;
+  co_await engine::Wait(0.03f);
+  if (!touched) co_return;
+  touched->transform().localPosition = home;
+}
+
+void BubbleBoard::AddCannonBubble(Bubble* b, int x, int y) {
+  if (!b || !mapData) return;
+  b->transform().localScale = {Bubble::BUBBLE_SCALE, Bubble::BUBBLE_SCALE, 1};
+  b->transform().SetParent(&transform(), true);
+  b->_positionX = x;
+  b->_positionY = y;
+  while (mapData->mapSizeY - y >= lengthY) GrowBubblesArray();
+  if (!IsInsideArray(x, y)) {
+    engine::Debug::LogError("BubbleBoard: cannon shot into cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                            ") outside the grid");
+    return;
+  }
+  SetBubbleLinks(b);
+  _bubbleList.emplace_back(b);
+  SetBubbleAt(x, y, b);
+}

@@ -1,0 +1,126 @@
+// The board's frame tick, its slides and the end test.
+#include <cmath>
+
+#include "board/BubbleBoard.h"
+#include "board/MapData.h"
+#include "bubble/Bubble.h"
+#include "engine/Time.h"
+#include "play/GameManager.h"
+#include "play/GameplayController.h"
+
+void BubbleBoard::Update() {
+  GameplayController* gc = _gameplayController.get();
+  if (!gc || !gc->gameStarted || gc->gameEnded) return;
+  if (needUpdateBoard) {
+    needUpdateBoard = false;
+    UpdateProcessList();
+    UpdateWinLose();
+  }
+  if (needUpdateMoving) {
+    if (needMovingBack) {
+      isMovingBack = true;
+      StartSequence(UpdateMoving(-distance));
+    } else {
+      UpdateBoardedBubbles();
+      StartSequence(UpdateMoving(distance));
+      gc->needUpdateArrowPosition = true;
+    }
+    needMovingBack = false;
+    needUpdateMoving = false;
+  }
+  bool flying = std::any_of(gc->_flyingBubbles.begin(), gc->_flyingBubbles.end(),
+                            [](const engine::Ref<Bubble>& r) { return static_cast<bool>(r); });
+  if (flying) UpdateFlyingBubble();
+}
+
+void BubbleBoard::UpdateWinLose() {
+  GameplayController* gc = _gameplayController.get();
+  if (!gc) return;
+  GameManager* gm = GameManager::currentInstance;
+  if (gm && gm->result == gm->targetVoved)
+    gc->AnnounceVictory();
+  else if (!gc->HasAnyChance())
+    gc->AnnounceDefeated();
+}
+
+namespace {
+
+void SetHeight(engine::Transform& t, float y) {
+  engine::Vector3 p = t.position();
+  t.SetPosition({p.x, y, p.z});
+}
+
+void ReleaseThrows(GameplayController* gc) {
+  if (gc) gc->isShooting = false;
+}
+
+}  // namespace
+
+engine::Sequence BubbleBoard::UpdateMoving(float d) {
+  isMoving = true;
+  engine::Transform& tr = transform();
+  float P = Bubble::BUBBLE_RADIUS + reduceY;
+
+  if (d == 0) {
+    // Settle: the lowest row two pitches above the bottom, or a short grid hanging at the top.
+    int n = (mapData ? mapData->mapSizeY : 0) - lowestBubbleY + 1;
+    float dest = n * P >= GameplayController::TopLimit - GameplayController::BotLimit
+                     ? (n + 1) * P + GameplayController::BotLimit
+                     : GameplayController::TopLimit;
+    float range = tr.position().y - dest;
+    if (range != 0) {
+      float w = needDelay ? movingDelay + drop_time : 0;
+      movingDelay = w;
+      if (w > 0) co_await engine::Wait(w);
+      drop_time = 0;
+      movingDelay = 0;
+      range = tr.position().y - dest;
+      while (true) {
+        if (std::fabs(range) <= movingspeed) {
+          isSlidingDown = false;
+          SetHeight(tr, dest);
+          UpdateBoardedBubbles();
+          break;
+        }
+        isSlidingDown = true;
+        SetHeight(tr, tr.position().y + (range > 0 ? -movingspeed : movingspeed));
+        range = tr.position().y - dest;
+        co_await engine::NextFrame();
+      }
+    }
+    isMoving = false;
+    ReleaseThrows(_gameplayController.get());
+    co_return;
+  }
+
+  // A power bubble landed above the top wall: slide down to show it, later back up.
+  float dest = tr.position().y - d;
+  float range = d;
+  float t = std::fabs(d) / movingspeed * engine::Time::deltaTime();
+  if (isMovingBack) {
+    GameplayController::DROP_DELAY_TIME += t + 0.3f;
+    co_await engine::Wait(movingDelay + 0.3f);
+  } else {
+    GameplayController::WAIT_TO_KILL = true;
+  }
+  while (std::fabs(range) > movingspeed) {
+    if (range > 0) isSlidingDown = true;
+    if (isSlidingDown && range < 0) co_return;
+    SetHeight(tr, tr.position().y + (range > 0 ? -movingspeed : movingspeed));
+    range = tr.position().y - dest;
+    co_await engine::NextFrame();
+  }
+  isSlidingDown = false;
+  if (!isMovingBack) GameplayController::WAIT_TO_KILL = false;
+  SetHeight(tr, dest);
+  needMovingBack = !isMovingBack;
+  if (isMovingBack) {
+    distance = 0;
+    movingDelay = 0;
+  }
+  needUpdateMoving = true;
+  isMovingBack = false;
+  UpdateBoardedBubbles();
+  isMoving = false;
+  ReleaseThrows(_gameplayController.get());
+}

@@ -1,0 +1,88 @@
+// What happens to a grid bubble's neighbours when it leaves the grid, and the death explosion.
+#include <algorithm>
+
+#include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
+#include "board/BubblePrefabManager.h"
+#include "bubble/Bubble.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "play/GameplayController.h"
+#include "play/audio/AudioClipManager.h"
+
+namespace {
+
+void PlayState(engine::GameObject* part, std::string_view state) {
+  if (!part) return;
+  if (auto* anim = part->GetComponent<engine::Animator>()) {
+    anim->SetEnabled(true);
+    anim->Play(state);
+  }
+}
+
+}  // namespace
+
+void Bubble::DisconnectBubble(bool isKilled) {
+  for (const engine::Ref<Bubble>& ref : std::vector<engine::Ref<Bubble>>(linkedBubbles)) {
+    Bubble* n = ref.get();
+    if (!n) continue;
+    auto& back = n->linkedBubbles;
+    back.erase(std::remove_if(back.begin(), back.end(), [this](const engine::Ref<Bubble>& r) { return r.get() == this; }),
+               back.end());
+    if (!isKilled) continue;
+    // The thawed bubble takes the colour of the bubble that popped beside it.
+    if (!isInSpecialList && effectID == 0 && KillID == 0 && n->FrostedState > 0 && !n->isInSpecialList &&
+        !n->isBeingDefrosted)
+      StartSequence(n->Defrost(Lock > 0 ? dataValue : ID));
+    if (BubbleIds::IsGiftID(n->ID)) StartSequence(GetGift(n));
+  }
+}
+
+engine::Sequence Bubble::Defrost(int newID) {
+  engine::Ref<Bubble> self(this);
+  if (FrostedState > 0) {
+    ID = newID;
+    isBeingDefrosted = true;
+    PlayState(ShowingPart.get(), "IceBreak");
+    co_await engine::Wait(0.25f);
+    if (!self) co_return;
+    if (FrostedState > 0) {
+      int randomColour = -1;
+      engine::Prefab* prefab = BubblePrefabManager::GetPrefab(newID, randomColour);
+      engine::Vector3 at = transform().position() + engine::Vector3(0, 0, -0.1f);
+      engine::GameObject* part = prefab && prefab->valid() ? engine::Instantiate(*prefab, at, prefab->rotation, m_transform)
+                                                           : engine::GameObject::Create("Part", m_transform);
+      part->transform().localScale = engine::Vector3::one();
+      ShowingPart = part;
+      vinePart = sunPart = firePart = waterPart = ShowingPart;
+    }
+  }
+  FrostedState = 0;
+  if (ShowingPart) s_transform = &ShowingPart->transform();
+}
+
+engine::Sequence Bubble::GetGift(Bubble* b) {
+  engine::Ref<Bubble> gift(b);
+  b->gameObject()->SetActive(false);
+  if (BubblePrefabManager* catalogue = BubblePrefabManager::_instance; catalogue && catalogue->giftExplosion.valid()) {
+    engine::GameObject* burst = engine::Instantiate(catalogue->giftExplosion, b->transform().position() + engine::Vector3(0, 0, -1),
+                                                    catalogue->giftExplosion.rotation);
+    engine::Destroy(burst, 1.0f);
+  }
+  co_await engine::Wait(0.3f);
+  if (!gift) co_return;
+  gift->gameObject()->SetActive(true);
+  GameplayController* gc = GameplayController::Instance;
+  if (gc && gc->_bubbleBoard) gc->_bubbleBoard->ResetGiftBubble(gift.get());
+}
+
+engine::Sequence Bubble::ActiveDeath() {
+  PlayState(ShowingPart.get(), "DeathExplose");
+  if (AudioClipManager::instance) AudioClipManager::instance->DeathHit();
+  co_await engine::Wait(0.8f);
+  GameplayController* gc = GameplayController::Instance;
+  if (gc && !gc->gameEnded) {
+    gc->gameEnded = true;
+    gc->AnnounceDefeated();
+  }
+}

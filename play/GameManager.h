@@ -1,0 +1,31 @@
+#pragma once
+// The level record of one game scene: score, star targets, lantern fills, forced colours and kits.
+#include <array>
+
+#include "engine/Component.h"
+
+class GameManager : public engine::Component {
+ public:
+  static inline GameManager* currentInstance = nullptr;
+
+  GameManager() { currentInstance = this; }
+  ~GameManager() override {
+    if (currentInstance == this) currentInstance = nullptr;
+  }
+  void OnDestroy() override {
+    if (currentInstance == this) currentInstance = nullptr;
+  }
+
+  int CurrentScore = 0;
+  int CurrentHighScore = 0;
+  int EndlessLastScore = 0, EndlessTargetScore = 0;
+  int ComboCount = 0;
+  int CurrentResource = 0;
+  int RequiredResource = 1;
+  float bombFill = 0, horzFill = 0, snakeFill = 0, fireFill = 0;
+  int forcedFirstBubble = -1, forcedSecondBubble = -1;
+  int targetVoved = 0;  // kits to rescue
+  int result = 0;       // kits released so far
+  bool isCompleted = false;
+  std::array<int, 3> StarTargets{};
+};

@@ -67,8 +67,7 @@ float AngledBumperDirection(int id, bool isBounced, float A, float vy) {
 }
 
 void PlayTouched(Bubble* b) {
-  if (!b->ShowingPart) return;
-  auto* anim = b->ShowingPart->GetComponent<engine::Animator>();
+  engine::Animator* anim = b->anim.get();
   if (!anim) return;
   anim->SetEnabled(true);
   if (!b->IsABounce()) anim->Play("Touched");
@@ -315,6 +314,7 @@ void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
 
   // A grid bubble no longer flies or collides.
   for (auto* body : root->gameObject()->GetComponents<engine::Rigidbody2D>()) engine::Destroy(body);
+  root->rigid = nullptr;
   for (auto* collider : root->gameObject()->GetComponents<engine::Collider2D>()) engine::Destroy(collider);
 }
 

@@ -12,12 +12,10 @@
 
 namespace {
 
-void PlayState(engine::GameObject* part, std::string_view state) {
-  if (!part) return;
-  if (auto* anim = part->GetComponent<engine::Animator>()) {
-    anim->SetEnabled(true);
-    anim->Play(state);
-  }
+void PlayState(engine::Animator* anim, std::string_view state) {
+  if (!anim) return;
+  anim->SetEnabled(true);
+  anim->Play(state);
 }
 
 }  // namespace
@@ -43,7 +41,7 @@ engine::Sequence Bubble::Defrost(int newID) {
   if (FrostedState > 0) {
     ID = newID;
     isBeingDefrosted = true;
-    PlayState(ShowingPart.get(), "IceBreak");
+    PlayState(anim.get(), "IceBreak");
     co_await engine::Wait(0.25f);
     if (!self) co_return;
     if (FrostedState > 0) {
@@ -58,7 +56,10 @@ engine::Sequence Bubble::Defrost(int newID) {
     }
   }
   FrostedState = 0;
-  if (ShowingPart) s_transform = &ShowingPart->transform();
+  if (ShowingPart) {
+    s_transform = &ShowingPart->transform();
+    anim = ShowingPart->GetComponent<engine::Animator>();
+  }
 }
 
 engine::Sequence Bubble::GetGift(Bubble* b) {
@@ -77,7 +78,7 @@ engine::Sequence Bubble::GetGift(Bubble* b) {
 }
 
 engine::Sequence Bubble::ActiveDeath() {
-  PlayState(ShowingPart.get(), "DeathExplose");
+  PlayState(anim.get(), "DeathExplose");
   if (AudioClipManager::instance) AudioClipManager::instance->DeathHit();
   co_await engine::Wait(0.8f);
   GameplayController* gc = GameplayController::Instance;

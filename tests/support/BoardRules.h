@@ -1,0 +1,115 @@
+#pragma once
+// Test helpers for the board's rules: a board scene with the level record, the lanterns and the
+// sound manager, and bubbles thrown straight into a cell or flown at the grid.
+#include <string>
+#include <string_view>
+
+#include "board/BubbleBoard.h"
+#include "board/MapData.h"
+#include "bubble/Bottle.h"
+#include "bubble/Bubble.h"
+#include "engine/GameObject.h"
+#include "play/GameManager.h"
+#include "play/GameplayController.h"
+#include "play/audio/AudioClipManager.h"
+#include "support/BoardPicture.h"
+
+namespace boardtest {
+
+struct RulesScene : BoardScene {
+  GameManager* manager = nullptr;
+  AudioClipManager* audio = nullptr;
+  Bottle* bottle = nullptr;
+
+  explicit RulesScene(std::uint64_t seed = 1) : BoardScene(seed) {
+    BubbleBoard::needUpdateMoving = false;
+    GameplayController::DROP_DELAY_TIME = 0;
+    GameplayController::WAIT_TO_KILL = false;
+    GameplayController::TopWall = 3.0f;
+    Bubble::BUBBLE_COLLIDE_RADIUS = 0.32f;
+    harness.Build([&] {
+      manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+      audio = engine::GameObject::Create("AudioClipManager")->AddComponent<AudioClipManager>();
+      bottle = engine::GameObject::Create("Bottles")->AddComponent<Bottle>();
+      controller->bottles = bottle;
+    });
+  }
+
+  BubbleBoard* Make(std::string_view picture) {
+    BuildPicture(picture);
+    controller->_bubbleBoard = board;
+    manager->targetVoved = board->mapData ? board->mapData->target : 0;
+    return board;
+  }
+
+  // A bubble of the kind, not yet on the board; extra power bits on top of those of its kind.
+  Bubble* NewBubble(int id, int extraEffect = 0) {
+    Bubble* b = nullptr;
+    harness.Build([&] {
+      b = engine::Instantiate(board->BubblePrefab)->GetComponent<Bubble>();
+      b->SetBubbleColor(id, 0, false, -1, -1);
+      b->UpdateEffectID(id);
+      b->effectID += extraEffect;
+      b->gameplayController = controller;
+    });
+    return b;
+  }
+
+  Bubble* StartFlight(Bubble* b, engine::Vector3 world, engine::Vector2 velocity) {
+    b->transform().SetPosition(world);
+    b->velocity = velocity;
+    b->isMoving = true;
+    controller->_flyingBubbles.emplace_back(b);
+    return b;
+  }
+
+  // Throws a bubble straight into cell (x, y).
+  Bubble* Throw(int id, int x, int y, int extraEffect = 0) {
+    Bubble* b = NewBubble(id, extraEffect);
+    engine::Vector3 cell = board->CellLocalPosition(x, y);
+    StartFlight(b, board->transform().position() + engine::Vector3(cell.x, cell.y, 0), {0, 0.25f});
+    board->AddFlyingBubble(b, x, y);
+    return b;
+  }
+
+  // Throw and resolve, as the board's next frame tick does.
+  Bubble* ThrowAndResolve(int id, int x, int y, int extraEffect = 0) {
+    Bubble* b = Throw(id, x, y, extraEffect);
+    board->UpdateProcessList();
+    return b;
+  }
+
+  // Moves every flying bubble one step as the flight does (bouncing off the side walls) and runs
+  // the board's meeting test, until nothing flies; false if that takes too long.
+  bool FlyUntilAttached(int maxSteps = 2000) {
+    for (int i = 0; i < maxSteps; ++i) {
+      bool any = false;
+      for (const auto& ref : std::vector<engine::Ref<Bubble>>(controller->_flyingBubbles)) {
+        Bubble* b = ref.get();
+        if (!b) continue;
+        any = true;
+        engine::Vector3 p = b->transform().position();
+        p.x += 1.2f * b->velocity.x;
+        p.y += 1.2f * b->velocity.y;
+        float R = Bubble::BUBBLE_RADIUS;
+        if (p.x < GameplayController::LeftWall + R / 2) {
+          b->velocity.x = -b->velocity.x;
+          p.x = GameplayController::LeftWall + 0.5f * R;
+        } else if (p.x > GameplayController::RightWall - R / 2) {
+          b->velocity.x = -b->velocity.x;
+          p.x = GameplayController::RightWall - 0.5f * R;
+        }
+        b->transform().SetPosition(p);
+      }
+      if (!any) return true;
+      board->UpdateFlyingBubble();
+    }
+    return false;
+  }
+
+  std::string Grid() const { return PictureOf(*board); }
+  int Kills() const { return static_cast<int>(controller->KillList.size()); }
+  int Drops() const { return static_cast<int>(controller->DropList.size()); }
+};
+
+}  // namespace boardtest

@@ -200,11 +200,15 @@ void LevelDesigner::PlanKinds() {
             avail.push_back(f);
             newest = f;
         }
-    for (Feature f : avail)
-        if (FirstLevel(f) == level_) {  // an introduction shows its kind alone
-            plan_.kinds = {f};
-            return;
-        }
+    // A level that teaches something keeps the board to that lesson: its own kind alone, or
+    // no special kind at all when the lesson is a lantern, a booster or the new colours.
+    bool lesson = false;
+    for (const Introduction& in : INTRODUCTIONS) lesson = lesson || in.level == level_;
+    if (lesson) {
+        for (Feature f : avail)
+            if (FirstLevel(f) == level_) plan_.kinds = {f};
+        return;
+    }
     if (avail.empty()) return;
     int world = WorldOf(level_);
     int maxKinds = world <= 2 ? 1 : world <= 10 ? 2 : 3;
@@ -244,6 +248,8 @@ void LevelDesigner::PlanShape() {
         rows = std::max(rows, plan_.word.size() == 1 ? 15 : 9);
     }
     if (s == Shape::Ring || s == Shape::Heart || s == Shape::Cross || s == Shape::Arrow) rows = std::max(rows, 9);
+    // The dragon egg clears nine rows: give its lesson enough of them.
+    if (level_ == FirstLevel(Feature::DragonEggBooster)) rows = std::max(rows, 13);
     rows = std::clamp(rows, 5, maxRows);
     if (rows % 2 == 0) ++rows;  // odd row count: the top row is even
     plan_.rows = rows;

@@ -1,35 +1,13 @@
-// The game program: opens the window and runs the frame loop until the window closes.
-// Until the game's scenes exist it shows a placeholder title screen.
+// The game program: opens the window, loads the levels and plays the game scene from level 1.
 #include <cstdio>
 #include <string>
 
+#include "board/GlobalData.h"
+#include "content/GameScene.h"
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/World.h"
+#include "engine/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "engine/render/TextMesh.h"
-
-namespace {
-
-void BuildPlaceholderScene() {
-  using namespace engine;
-  World::Get().BeginConstruction();
-  auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
-  cam->backgroundColor = {0.16f, 0.36f, 0.62f, 1};
-  auto* title = GameObject::Create("Title")->AddComponent<TextMesh>("Bubble Shooter");
-  title->fontSize = 0.7f;
-  title->bold = true;
-  title->transform().localPosition = {0, 1, 0};
-  auto* sub = GameObject::Create("Subtitle")->AddComponent<TextMesh>("Loading...");
-  sub->fontSize = 0.35f;
-  sub->color = {1, 1, 1, 0.8f};
-  sub->transform().localPosition = {0, -0.2f, 0};
-  World::Get().EndConstruction();
-}
-
-}  // namespace
 
 int main() {
   engine::Debug::Log("Bubble shooter starting");
@@ -38,7 +16,11 @@ int main() {
     std::fprintf(stderr, "bubble: %s\n", error.c_str());
     return 1;
   }
-  BuildPlaceholderScene();
+  GlobalData::LoadLevelData();
+  GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+  GlobalData::SetCurrentLevel(1);
+  content::RegisterGameScene();
+  engine::SceneManager::LoadSceneNow("GameScene");
   engine::Platform::Run();
   engine::Engine::Reset();
   engine::Platform::Close();

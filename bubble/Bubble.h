@@ -119,6 +119,15 @@ class Bubble : public engine::Component {
   engine::Sequence tweenTo(engine::Vector3 destination, float duration, engine::Vector3 manipulate);
   engine::Sequence tweenToLocal(engine::Vector3 destination, float duration, engine::Vector3 manipulate);
 
+  // Pops, drops and life events (BubbleLife.cpp).
+  engine::Sequence Kill(engine::Vector3 lowestPosition, int killLength);
+  engine::Sequence Drop(engine::Vector3 lowestPostion, int dropLength);
+  engine::Sequence ShootUp(int point);
+  void UnLock();
+  engine::Sequence UnLockChildren();
+  engine::Sequence CreateKid(float delay);
+  int CalculatePoint(engine::Vector3 lowestPosition, bool isUnlink, int count);
+
  private:
   void FlightStep();
   engine::GameObject* MakePart(int id, engine::Vector3 offset, engine::Transform* parent, int& randomColour,

@@ -5,6 +5,7 @@
 #include "board/BubbleIds.h"
 #include "board/BubblePrefabManager.h"
 #include "bubble/Bubble.h"
+#include "bubble/BubbleAnim.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "play/GameplayController.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The level record of one game scene: score, star targets, lantern fills, forced colours and kits.
+// The record of the level being played: score, best score, star targets, lantern fills, forced
+// first colours and the kits to rescue. Written fresh for every game scene.
 #include <array>
 
 #include "engine/Component.h"
@@ -9,12 +10,8 @@ class GameManager : public engine::Component {
   static inline GameManager* currentInstance = nullptr;
 
   GameManager() { currentInstance = this; }
-  ~GameManager() override {
-    if (currentInstance == this) currentInstance = nullptr;
-  }
-  void OnDestroy() override {
-    if (currentInstance == this) currentInstance = nullptr;
-  }
+  ~GameManager() override;
+  void OnDestroy() override;
 
   int CurrentScore = 0;
   int CurrentHighScore = 0;
@@ -27,5 +24,5 @@ class GameManager : public engine::Component {
   int targetVoved = 0;  // kits to rescue
   int result = 0;       // kits released so far
   bool isCompleted = false;
-  std::array<int, 3> StarTargets{};
+  std::array<int, 3> StarTargets{0, 0, 0};
 };

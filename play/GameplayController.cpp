@@ -1,10 +1,36 @@
+// Set-up of a level, the opening sequences, the frame loop, the HUD and the thrower's poses.
 #include "play/GameplayController.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "board/BubbleBoard.h"
 #include "board/CannonBubbleManager.h"
+#include "board/GlobalData.h"
+#include "board/MapData.h"
+#include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
+#include "bubble/Kid.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "play/ArrowController.h"
+#include "play/GameManager.h"
+#include "play/MovingQueue.h"
+#include "play/NumberFormat.h"
+#include "play/ScoreRules.h"
+#include "shell/GameSceneController.h"
+#include "shell/LevelSelectController.h"
+#include "shell/PlayerPrefs.h"
+#include "shell/PrefKeys.h"
 
 GameplayController::GameplayController() { Instance = this; }
 
@@ -16,9 +42,223 @@ void GameplayController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-engine::Vector2 GameplayController::GetVelocity(float angle) const {
-  float rad = angle * engine::Mathf::Deg2Rad;
-  return engine::Vector2(std::cos(rad), std::sin(rad)) / _FlyingSpeedDiv;
+void GameplayController::Start() {
+  isSuperAim = isAntiZaviruz = isAntiDeath = isAntiLaternDrain = false;
+  if (txtRemain) txtRemain->sortingOrder = 1;
+}
+
+void GameplayController::StartGame() {
+  GameManager* gm = GameManager::currentInstance;
+  engine::Camera* cam = engine::Camera::main();
+  float a = cam ? cam->halfWidth() : 5.0f * 1080 / 1920;
+  LeftWall = 0.05f - a;
+  RightWall = a - 0.05f;
+  Bubble::BUBBLE_RADIUS = 2 * a / 12;
+  Bubble::BUBBLE_SCALE = Bubble::BUBBLE_RADIUS / 0.6f;
+  Bubble::BUBBLE_COLLIDE_RADIUS = Bubble::BUBBLE_RADIUS - 0.14f;
+  int level = GlobalData::GetCurrentLevel();
+
+  if (GlobalData::gameMode == GlobalData::PUZZLE_MODE && gm) {
+    gm->CurrentHighScore = Utilities::PlayerPrefs::GetInt(PrefKeys::LevelHighScore(level), 0);
+    gm->CurrentScore = 0;
+    gm->RequiredResource = 1;
+    if (puzzleBoardPrefab.valid()) {
+      engine::Transform* attach = BoardAttachPoint ? &BoardAttachPoint->transform() : nullptr;
+      engine::GameObject* boardObj = engine::Instantiate(puzzleBoardPrefab, attach);
+      _bubbleBoard = boardObj->GetComponent<BubbleBoard>();
+    }
+    if (BubbleBoard* board = _bubbleBoard.get()) {
+      board->_gameplayController = this;
+      board->InitBubbleBoard();
+    }
+    if (MapData* map = _bubbleBoard ? _bubbleBoard->GetMapData() : nullptr) {
+      BUBBLE_SHOOT = map->moves;
+      gm->bombFill = map->bombFill;
+      gm->horzFill = map->horzFill;
+      gm->snakeFill = map->snakeFill;
+      gm->fireFill = map->fireFill;
+      gm->forcedFirstBubble = map->forcedFirstBubble;
+      gm->forcedSecondBubble = map->forcedSecondBubble;
+      gm->targetVoved = map->target;
+      gm->StarTargets = map->targets;
+    }
+    for (int i = 0; i < 3; ++i)
+      if (engine::GameObject* flag = StarTargetFlags[i].get())
+        flag->transform().localPosition.x = ScoreRules::StarMarkX(gm->StarTargets, i);
+    if (txtTarget) txtTarget->text = std::to_string(gm->result) + "/" + std::to_string(gm->targetVoved);
+    LevelSelectController::NewUnlockedLevel = -1;
+    LevelSelectController::needUpdateMoveSquirrelIcon = false;
+  }
+
+  for (auto& t : txtLevelLabels)
+    if (t) t->text = std::to_string(level);
+  if (level == 1)
+    for (auto& t : txtLevelText)
+      if (t) t->text = "Level";
+
+  needUpdateRemainBubble = true;
+  UpdateHUD();
+  gameStarted = gameEnded = gamePaused = allLoadingDone = false;
+
+  InitPoolingBubble();
+  CreateBubbleBullet(-1);
+  shootDelay = 0;
+  usingArrow = false;
+  _arrowUpgraded = false;
+  if (_shootArrow) _shootArrow->CreateDots();
+  callStarted = true;
+}
+
+engine::Sequence GameplayController::StartTheGamePhase1() {
+  allLoadingDone = true;
+  co_await zeroPointFive;
+  MapData* map = _bubbleBoard ? _bubbleBoard->GetMapData() : nullptr;
+  camMoveTime = (map ? map->mapSizeY : 0) * moveTimeARow;
+  if (MovingQueue* mover = cameraMover.get()) {
+    engine::Vector3 p = mover->transform().position();
+    mover->moveTo({p.x, 0, p.z}, camMoveTime, {0, 0, 0});
+  }
+  co_await engine::Wait(camMoveTime);
+  startGamePhase1Ended = true;
+  StartSequence(StartTheGamePhase2());
+}
+
+engine::Sequence GameplayController::StartTheGamePhase2() {
+  if (MovingQueue* mover = cameraMover.get()) {
+    mover->StopAllSequences();
+    float newMoveTime = std::max(0.0f, camMoveTime - mover->TimeMoved) / 3.5f;
+    engine::Vector3 p = mover->transform().position();
+    mover->moveTo({p.x, 0, p.z}, newMoveTime, {0, 0, 0});
+    co_await engine::Wait(newMoveTime);
+  }
+  co_await zeroPointSix;
+  if (ReadyGoText) {
+    ReadyGoText->SetActive(true);
+    if (auto* anim = ReadyGoText->GetComponent<engine::AnimationPlayer>()) anim->Play("ReadyGoAppear");
+  }
+  co_await oneSecond;
+  gameStarted = true;
+  if (GameSceneController* scene = gameSceneController.get())
+    if (scene->PauseButton) scene->PauseButton->SetInteractable(true);
+}
+
+void GameplayController::Update() {
+  if (!callStarted) return;
+  bool inPlay = gameStarted && !gameEnded && !gamePaused;
+  if (!inPlay) {
+    bool loaded = (_bubbleBoard && _bubbleBoard->isDoneLoading()) || allLoadingDone;
+    if (loaded) {
+      if (!allLoadingDone) {
+        if (GameSceneController* scene = gameSceneController.get()) scene->ShowGameScene();
+        StartSequence(StartTheGamePhase1());
+        UpdateBulletBubbles();
+      } else if (!startGamePhase1Ended) {
+        bool touched = engine::Input::GetMouseButtonDown(0);
+        for (const engine::Touch& t : engine::Input::touches())
+          if (t.phase == engine::TouchPhase::Began) touched = true;
+        if (touched) {
+          startGamePhase1Ended = true;
+          StopAllSequences();
+          StartSequence(StartTheGamePhase2());
+        }
+      }
+    }
+  } else {
+    shootDelay -= engine::Time::deltaTime();
+    if (!_waitingBubble) CreateBubbleBullet(-1);
+    if (!_loadedBubble && _waitingBubble && !_waitingBubble->isMoving && !isThrowing) LoadBubbleBullet();
+    if (_flyingBubbles.empty() && touchableArea) touchableArea->SetEnabled(true);
+    if (NeedUpdateFlyingBubbles) {
+      for (auto& b : _flyingBubbles)
+        if (b) StartSequence(b->Move());
+      NeedUpdateFlyingBubbles = false;
+    }
+    if (needUpdateBullet) UpdateBulletBubbles();
+    int queued = static_cast<int>(lstQueueBubble.size());
+    if (queued < 9 && !isThrowing && BigCatState == 0) {
+      BigCatState = 1;
+      SetAnimation(1, stateIdx);
+      if (_10moveLeft && SHOOT_COUNT > 0) StartSequence(Appear10MoveLeftPopup());
+    } else if (queued > 8 && !isThrowing && BigCatState == 1) {
+      BigCatState = 0;
+      SetAnimation(0, stateIdx);
+    }
+    UpdateTouchInput();
+    UpdateArrow();
+  }
+
+  if (NeedExecutingBubbleList) {
+    NeedExecutingBubbleList = false;
+    StartSequence(ExecuteBubbleLists());
+  } else if (((_loadedBubble && _loadedBubble->isMoving) || shootDelay > 0 ||
+              (_bubbleBoard && _bubbleBoard->IsMoving())) &&
+             booster && _loadedBubble && isSuperAim) {
+    StartSequence(ToogleBlurBubbles(false, 1.3f));
+  }
+  // Question bubbles change colour with the per-turn hazards, built separately.
+  NeedUpdateQuestionBubble = false;
+  UpdateHUD();
+}
+
+int GameplayController::BubblesLeft() const {
+  return static_cast<int>(lstQueueBubble.size()) + (_waitingBubble ? 1 : 0) + (_loadedBubble ? 1 : 0) +
+         (_postWaitingBubble ? 1 : 0);
+}
+
+void GameplayController::UpdateHUD() {
+  if (GameManager* gm = GameManager::currentInstance; gm && txtScore) {
+    strTmp.clear();
+    NumberFormat::AppendThousands(strTmp, gm->CurrentScore);
+    if (txtScore->text != strTmp) txtScore->text = strTmp;
+  }
+  if (needUpdateRemainBubble) {
+    if (txtRemain) txtRemain->text = std::to_string(BubblesLeft());
+    needUpdateRemainBubble = false;
+  }
+}
+
+void GameplayController::UpdateTarget() {
+  ++displayTarget;
+  GameManager* gm = GameManager::currentInstance;
+  if (txtTarget) txtTarget->text = std::to_string(displayTarget) + "/" + std::to_string(gm ? gm->targetVoved : 0);
+}
+
+void GameplayController::AddRecuedVovedBubble() {
+  if (GameManager* gm = GameManager::currentInstance) ++gm->result;
+}
+
+void GameplayController::AddKitToKitList(Kid* kid) {
+  if (!kid) return;
+  for (auto& k : KitList)
+    if (k.get() == kid) return;
+  KitList.emplace_back(kid);
+}
+
+void GameplayController::IncreaseResource() {
+  GameManager* gm = GameManager::currentInstance;
+  if (!gm) return;
+  ++gm->CurrentResource;
+  if (gm->CurrentResource >= gm->RequiredResource && GlobalData::gameMode == GlobalData::PUZZLE_MODE && _bubbleBoard)
+    _bubbleBoard->DropEveryThing();
+}
+
+void GameplayController::SetAnimation(int newState, int newIdx) {
+  if (newState == curState && newIdx == curIdx) return;
+  curState = newState;
+  curIdx = newIdx;
+  engine::SkeletonAnimation* ske = skeAnim.get();
+  if (!ske) return;
+  std::string idx = newIdx > 0 ? std::to_string(newIdx) : std::string();
+  switch (newState) {
+    case 0: ske->SetAnimation("dung im" + idx, true); break;
+    case 1: ske->SetAnimation("lolang" + idx, true); break;
+    case 2: ske->SetAnimation("nem" + idx, false); break;
+    case 3: ske->SetAnimation("nem-lolang" + idx, false); break;
+    case 4: ske->SetAnimation("thua", false); break;
+    case 5: ske->SetAnimation("thang", true); break;
+    default: return;
+  }
+  ske->Restart();
 }
 
 namespace {

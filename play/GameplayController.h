@@ -1,19 +1,37 @@
 #pragma once
 // The controller of one level: the play field, the player's bubbles, the work lists the board
-// fills and the per-turn lists of hazards.
+// fills, the HUD, the thrower and the turn cycle. Its operations are split by concern over
+// GameplayController*.cpp (set-up and frame loop, aiming, queue, scoring, end of the level).
+#include <array>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
+#include "engine/Sequence.h"
 
+namespace engine {
+class Animator;
+class AnimationPlayer;
+class Collider2D;
+class SkeletonAnimation;
+class TextMesh;
+class UIImage;
+class UIText;
+}  // namespace engine
+class ArrowController;
 class Bottle;
 class Bubble;
 class BubbleBoard;
 class BoosterManager;
 class CannonBubbleManager;
+class GameSceneController;
+class Kid;
+class MovingQueue;
 
 class GameplayController : public engine::Component {
  public:
@@ -21,6 +39,7 @@ class GameplayController : public engine::Component {
 
   static constexpr int coinRateForWin = 25;
   static constexpr float SHOOT_DELAY_TIME = 0.5f;
+  static constexpr int MAX_LEVEL = 300;
   // The play field; StartGame recomputes the side walls from the screen.
   static inline float LeftWall = -2.15f;
   static inline float RightWall = 2.2f;
@@ -34,6 +53,8 @@ class GameplayController : public engine::Component {
   GameplayController();
   ~GameplayController() override;
   void OnDestroy() override;
+  void Start() override;
+  void Update() override;
 
   // Tuning.
   float moveTimeARow = 0.15f;
@@ -46,8 +67,8 @@ class GameplayController : public engine::Component {
   // Shot counts.
   int BUBBLE_SHOOT = 0, SHOOT_COUNT = 0;
   float shootDelay = 0;
-  int shootScoredCount = 0, shootDropedCount = 0;
   int minusAmount = 0, ReduedShootBubble = 0, AddedShootBubble = 0;
+  int shootScoredCount = 0, shootDropedCount = 0;
 
   // Lifecycle flags.
   bool callStarted = false, allLoadingDone = false, startGamePhase1Ended = false, gameStarted = false,
@@ -58,39 +79,161 @@ class GameplayController : public engine::Component {
        NeedUpdateQuestionBubble = false, needUpdateRemainBubble = false, needUpdateHUD = false,
        needUpdateArrowPosition = false;
 
+  // Aiming.
+  engine::Ref<ArrowController> _shootArrow, _shootArrow1, _shootArrow2;
+  engine::Prefab arrowPrefab;  // the guide, cloned for the triple shot
+  bool usingArrow = false, displayingArrow = false, _arrowUpgraded = false;
+  engine::Vector3 MouseLastPosition{0, 0, 0};
+  engine::Ref<engine::Collider2D> touchableArea, swapBubbleArea;
+
   // Booster modes.
   bool isSuperAim = false, isAntiZaviruz = false, isAntiDeath = false, isAntiLaternDrain = false;
+  // The booster bar's bubble-queue mode (three bubbles in the barrel).
+  bool bubbleQueueMode = false;
 
+  // The thrower.
+  engine::Ref<engine::SkeletonAnimation> skeAnim;
+  int BigCatState = 0, stateIdx = 1, curState = -1, curIdx = -1;
+
+  // Level state.
   int state = 0;
+  float camMoveTime = 0;
   float waitToFinishTime = 0;
+  int displayTarget = 0;
+  int coinNum = 0;
+  float scale = 0;
+  bool isRunningStarBar = false;
 
-  // Per-turn lists of hazards.
+  // Per-turn lists.
   std::vector<engine::Ref<Bubble>> lstQuestion, lstSmokeBubble;
   std::vector<engine::Ref<CannonBubbleManager>> lstCannon;
+  std::vector<engine::Ref<Kid>> KitList;
 
   // The board and what it reports about its lowest bubble.
   engine::Ref<BubbleBoard> _bubbleBoard;
+  engine::Prefab puzzleBoardPrefab;
+  engine::Ref<engine::GameObject> BoardAttachPoint;
   float LowestBubblePos = 0;
   float LowestBubblePosY = 0;
 
-  engine::Ref<BoosterManager> booster;
+  // Scene references.
+  engine::Prefab BubblePrefab;  // the bubble template: queue bubbles and cannon shots
+  engine::Ref<engine::GameObject> LoadedPosition, WaitingPosition, PosWaitingPosition;
   engine::Ref<Bottle> bottles;
-  engine::Prefab BubblePrefab;  // the bubble template; cannons fire bubbles made from it
+  engine::Ref<BoosterManager> booster;
+  engine::Ref<GameSceneController> gameSceneController;
+  engine::Ref<engine::UIText> txtScore, txtTarget, txtWinScore, coinNumber;
+  engine::Ref<engine::TextMesh> txtRemain;
+  std::vector<engine::Ref<engine::UIText>> txtLevelLabels, txtLevelText;
+  std::array<engine::Ref<engine::GameObject>, 3> StarTargetFlags, StarDisplay, StarDisplayGame;
+  engine::Ref<engine::UIImage> Starbar;
+  engine::Prefab Particle;
+  engine::Ref<engine::GameObject> ReadyGoText, _10moveLeft;
+  engine::Prefab minusTextPrefab, plusTextPrefab;
+  engine::Ref<engine::AnimationPlayer> FinishGameAnimator;
+  engine::Ref<engine::GameObject> ComboDisplayer;
+  engine::Ref<engine::Animator> FairyAnimator;
+  engine::Ref<engine::UIText> ComboNumText;
+  engine::Ref<MovingQueue> MoveControl;
+  engine::Ref<engine::GameObject> CFP;  // where rescued kits' faces fly to
+  engine::Ref<MovingQueue> cameraMover;
 
+  std::string strTmp;
+
+  // Cached waits.
+  const engine::Wait zeroPointOne{0.1f}, zeroPointTwo{0.2f}, zeroPointTwentyFive{0.25f}, zeroPointThree{0.3f},
+      zeroPointFour{0.4f}, zeroPointFive{0.5f}, zeroPointSix{0.6f}, zeroPointEight{0.8f}, oneSecond{1.0f},
+      onePointThree{1.5f}, twoSecond{2.0f}, threeSecond{3.0f};
+
+  // Set-up, opening and HUD (GameplayController.cpp).
+  void StartGame();
+  engine::Sequence StartTheGamePhase1();
+  engine::Sequence StartTheGamePhase2();
+  void UpdateHUD();
+  void UpdateTarget();
+  void AddRecuedVovedBubble();
+  void AddKitToKitList(Kid* kid);
+  void IncreaseResource();
+  void SetAnimation(int state, int stateIdx);
+  int State() const { return state; }
+  void SetState(int value) { state = value; }
+  bool IsSuperAim() const { return isSuperAim; }
+  void SetSuperAim(bool value) { isSuperAim = value; }
+  int BubblesLeft() const;
+
+  // Aiming and throwing (GameplayControllerAim.cpp).
+  void UpdateTouchInput();
+  void UpdateArrow();
+  void TouchBegan(engine::Vector3 touch);
+  void TouchMoved(engine::Vector3 touch);
+  void TouchEnded(engine::Vector3 touch);
+  void TouchCanceled(engine::Vector3) {}
+  engine::Sequence WaitThrow(engine::Vector3 touch);
+  void ShootBubble(engine::Vector3 pos);
   // Unit direction of the angle (degrees, 0 = right, 90 = up) scaled down to one flight step.
   engine::Vector2 GetVelocity(float angle) const;
+  static int GetStateIndex(float angle);
+  static float GetArrow1Angle(float angle);
+  static float GetArrow2Angle(float angle);
+  int onBubbleMove(engine::Vector3 position, Bubble* b);
+  void UpdateLoadedBubble(int bubbleId);
+  void CreateBranchArrow();
+  void DestroyBranchArrow();
+  void PowerUp(int id);
+  engine::Sequence ToogleBlurBubbles(bool blur, float wait);
+  bool IsOverAimingArea(engine::Vector3 world) const;
+  bool IsOverSwapArea(engine::Vector3 world) const;
+  float AimAngle(engine::Vector3 world) const;
 
-  // What the board hands over after a resolution.
+  // The queue and swapping (GameplayControllerQueue.cpp).
+  void InitPoolingBubble();
+  Bubble* CreateQueueBubble();
+  void CreateBubbleBullet(int id);
+  void UpdateBarrel();
+  void LoadBubbleBullet();
+  void UpdateBulletBubbles();
+  bool ExistInBubbleBoard(int ID);
+  engine::Sequence SwappingBubble();
+  void SwapShowingPartChild(engine::GameObject* obj, Bubble* loaded);
+  std::vector<engine::Ref<Bubble>>& GetQueueBubble() { return lstQueueBubble; }
+  void SetOnBubbleMove(Bubble* bubble);
+  void SetBubbleSwapping(bool swapping) { bubbleSwapping = swapping; }
+  float BubbleSlotScale() const;
+
+  // Scoring and the star bar (GameplayControllerScore.cpp).
   void AddBubbleToKillList(Bubble* b);
   void AddBubbleToDropList(Bubble* b);
+  engine::Sequence ExecuteBubbleLists();
+  static engine::Vector3 CalculateLowestPosition(const std::vector<engine::Ref<Bubble>>& bubbleList);
+  void GiveBubblePoint(int point);
+  engine::Sequence StarBarProcess();
+  engine::Sequence ShowStarBar(int starInd);
   void GiveComboReward(int drop, int size);
-  void AddRecuedVovedBubble();
-  void UpdateBottleStatus(int bubbleType, bool isForced);
-  // The end of a level.
+  void SetComboCount(int inc);
+  void ShowComboPopup(int combo);
+
+  // The end of the level (GameplayControllerEnd.cpp).
   void AnnounceVictory();
   void AnnounceDefeated();
-  bool HasAnyChance();
-  // Colours reported to the lanterns, in order, until the lantern sequences take them over.
+  bool HasAnyChance() const;
+  engine::Sequence StartVictorySequence();
+  engine::Sequence ShowWinMenuSequence(int star, int bonusCoin);
+  engine::Sequence StartDefeatSequence();
+  engine::Sequence ShowLoseMenuSequence();
+  void ShowLoseMenu();
+  engine::Sequence Appear10MoveLeftPopup();
+  engine::Sequence ReduceShootTrigger(engine::Vector3 pos);
+  engine::Sequence AddShootTrigger(engine::Vector3 pos);
+  void Add10ExtraShoot(int addNumber);
+  static void AddExtraShoot(int addNumber);
+  engine::Sequence tweenTo(engine::GameObject* obj, engine::Vector3 destination, float duration,
+                           engine::Vector3 manipulate, float delayTime = 0);
+  // Set by the booster bar while its coin shop (and the extra-bubbles offer) is open.
+  bool coinShopShown = false;
+  bool loseMenuStarted = false;
+
+  // The lanterns' share of a resolution; recorded until the lanterns themselves exist.
+  void UpdateBottleStatus(int bubbleType, bool isForced);
   std::vector<int> lanternReports;
   int victoryAnnounced = 0, defeatAnnounced = 0;
 
@@ -105,4 +248,6 @@ class GameplayController : public engine::Component {
   bool IsInKillOrDropList(Bubble* b);
   std::unordered_set<const Bubble*> listed_;
   size_t listedCount_ = 0;
+  void HideSlot(engine::Ref<Bubble>& slot);
+  engine::GameObject* CreateFloatingText(const engine::Prefab& prefab, engine::Vector3 pos);
 };

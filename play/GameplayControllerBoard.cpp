@@ -1,4 +1,4 @@
-// The calls the board makes into the level controller after a resolution, and the end tests.
+// The pop and drop lists the board fills after a resolution.
 #include <algorithm>
 
 #include "board/GlobalData.h"
@@ -31,29 +31,4 @@ void GameplayController::AddBubbleToDropList(Bubble* b) {
   DropList.emplace_back(b);
   listed_.insert(b);
   ++listedCount_;
-}
-
-void GameplayController::GiveComboReward(int, int) { needUpdateHUD = true; }
-
-void GameplayController::AddRecuedVovedBubble() {
-  if (GameManager* gm = GameManager::currentInstance) gm->result += 1;
-}
-
-void GameplayController::UpdateBottleStatus(int bubbleType, bool) { lanternReports.push_back(bubbleType); }
-
-void GameplayController::AnnounceVictory() {
-  if (GlobalData::gameMode == GlobalData::ENDLESS_MODE) return;
-  gameEnded = true;
-  ++victoryAnnounced;
-}
-
-void GameplayController::AnnounceDefeated() {
-  gameEnded = true;
-  ++defeatAnnounced;
-}
-
-bool GameplayController::HasAnyChance() {
-  bool flying = std::any_of(_flyingBubbles.begin(), _flyingBubbles.end(),
-                            [](const engine::Ref<Bubble>& r) { return static_cast<bool>(r); });
-  return flying || _loadedBubble || _waitingBubble || AddedShootBubble > 0;
 }

@@ -1,0 +1,371 @@
+#include "content/GameScene.h"
+
+#include <string>
+
+#include "board/BubblePrefabManager.h"
+#include "bubble/Effect.h"
+#include "content/BubbleTemplates.h"
+#include "content/UiBuild.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "play/ArrowController.h"
+#include "play/ExtraBubblesOffer.h"
+#include "play/GameManager.h"
+#include "play/GameplayController.h"
+#include "play/MovingQueue.h"
+#include "play/audio/AudioClipManager.h"
+#include "shell/GameSceneController.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+namespace ui = content::ui;
+
+namespace content {
+namespace {
+
+constexpr float kCameraSize = 5;
+const Vector3 kLoaded{0, -2.95f, -1};
+const Vector3 kWaiting{-1.25f, -3.55f, -1};
+const Vector3 kPostWaiting{-1.9f, -3.55f, -1};
+const Color kInk{0.22f, 0.16f, 0.36f, 1};
+const Color kGold{1.0f, 0.84f, 0.3f, 1};
+
+const char* kSkySvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='128' viewBox='0 0 64 128'>"
+    "<defs><linearGradient id='g' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='0' y2='128'>"
+    "<stop offset='0' stop-color='#3b6fd1'/><stop offset='0.55' stop-color='#7fb8ef'/>"
+    "<stop offset='1' stop-color='#c9ecc0'/></linearGradient></defs>"
+    "<rect width='64' height='128' fill='url(#g)'/>"
+    "<circle cx='10' cy='20' r='3' fill='#ffffff' opacity='0.25'/><circle cx='50' cy='38' r='2' fill='#ffffff' opacity='0.3'/>"
+    "<circle cx='30' cy='60' r='4' fill='#ffffff' opacity='0.15'/><circle cx='56' cy='90' r='3' fill='#ffffff' opacity='0.2'/>"
+    "<path d='M0 116 Q16 106 32 114 T64 110 V128 H0 Z' fill='#7cc46a'/></svg>";
+
+float HalfWidth() {
+  float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  return h > 0 ? w / h * kCameraSize : kCameraSize * 1080 / 1920;
+}
+
+engine::AnimationPlayer* Animated(GameObject* obj) { return obj->AddComponent<engine::AnimationPlayer>("anim/hud"); }
+
+engine::Prefab DotPrefab() {
+  engine::Prefab p;
+  p.name = "Dot";
+  p.build = [](GameObject& root) {
+    auto* r = root.AddComponent<engine::SpriteRenderer>();
+    r->SetSprite("art/aimdot_white");
+    r->size = {0.13f, 0.13f};
+    r->sortingOrder = 5;
+  };
+  return p;
+}
+
+engine::Prefab FloatingText(std::string name, Color color) {
+  engine::Prefab p;
+  p.name = std::move(name);
+  p.build = [color](GameObject& root) {
+    auto* t = root.AddComponent<engine::TextMesh>("");
+    t->fontSize = 0.55f;
+    t->bold = true;
+    t->color = color;
+    t->sortingOrder = 30;
+  };
+  return p;
+}
+
+// The thrower: a rig of parts animated by the poses the controller asks for.
+GameObject* BuildThrower(Vector3 at) {
+  GameObject* thrower = GameObject::Create("Thrower");
+  thrower->transform().localPosition = at;
+  auto* ske = thrower->AddComponent<engine::SkeletonAnimation>("anim/thrower");
+  ske->sortingOrder = 6;
+  return thrower;
+}
+
+GameObject* Canvas(std::string name, int order) {
+  GameObject* obj = GameObject::Create(std::move(name));
+  auto* c = obj->AddComponent<engine::Canvas>();
+  c->sortingOrder = order;
+  return obj;
+}
+
+engine::UIText* Title(GameObject* panel, std::string text, float panelScale, float panelHalfHeight) {
+  // Panel titles sit on the ribbon, 75 px below the art's top edge.
+  return ui::Text("Title", panel, std::move(text), 30, {0.5f, 0.5f}, {300, 50},
+                  {0, panelHalfHeight - 75 * panelScale}, Color::white());
+}
+
+GameObject* Banner(GameObject* canvas, std::string name, Vector2 offset) {
+  engine::UIImage* img = ui::Image(std::move(name), canvas, "art/ribbon_banner", {0.5f, 0.5f}, {380, 95}, offset);
+  Animated(img->gameObject());
+  return img->gameObject();
+}
+
+}  // namespace
+
+engine::Prefab ArrowPrefab() {
+  engine::Prefab p;
+  p.name = "ShootArrow";
+  p.build = [](GameObject& root) {
+    GameObject* parts = GameObject::Create("Parts", &root.transform());
+    GameObject* extender = GameObject::Create("Extender", &root.transform());
+    extender->SetActive(false);
+    parts->SetActive(false);
+    auto* arrow = root.AddComponent<ArrowController>();
+    arrow->partsContainer = parts;
+    arrow->extender = extender;
+    arrow->startPoint = &root;
+    arrow->DotObject = DotPrefab();
+    arrow->lengthNormal = 44;
+    arrow->LimitLevel = 5;
+    parts->transform().localEulerAngles = {0, 0, 90};
+  };
+  return p;
+}
+
+void BuildGameScene() {
+  const float a = HalfWidth();
+
+  // Camera and sky.
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->tag = "MainCamera";
+  camObj->transform().localPosition = {0, 0, -10};
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographicSize = kCameraSize;
+  cam->backgroundColor = {0.25f, 0.45f, 0.8f, 1};
+  auto* cameraMover = camObj->AddComponent<MovingQueue>();
+  auto* sky = GameObject::Create("Sky", &camObj->transform());
+  sky->transform().localPosition = {0, 0, 30};
+  auto* skyR = sky->AddComponent<engine::SpriteRenderer>(engine::Sprite::FromSvg("game_sky", kSkySvg));
+  skyR->size = {2 * a + 0.1f, 2 * kCameraSize + 0.1f};
+  skyR->sortingOrder = -100;
+
+  // The controller object the board looks for by name.
+  GameObject* host = GameObject::Create("GameSceneController");
+  auto* catalogue = host->AddComponent<BubblePrefabManager>();
+  FillBubbleCatalogue(*catalogue);
+  host->AddComponent<Effect>();
+  host->AddComponent<AudioClipManager>();
+  host->AddComponent<GameManager>();
+  auto* gc = host->AddComponent<GameplayController>();
+  auto* scene = host->AddComponent<GameSceneController>();
+  auto* offer = host->AddComponent<ExtraBubblesOffer>();
+  scene->gamePlayController = gc;
+  gc->gameSceneController = scene;
+  gc->cameraMover = cameraMover;
+  gc->puzzleBoardPrefab = PuzzleBoardPrefab();
+  gc->BubblePrefab = BoardBubblePrefab();
+
+  // Aiming areas first: the oldest collider answers a point query.
+  GameObject* touch = GameObject::Create("TouchableArea");
+  touch->transform().localPosition = {0, 1.2f, 0};
+  gc->touchableArea = touch->AddComponent<engine::BoxCollider2D>(Vector2{2 * a, 7.6f});
+  GameObject* swap = GameObject::Create("SwapBubbleArea");
+  swap->transform().localPosition = {kWaiting.x, kWaiting.y, 0};
+  gc->swapBubbleArea = swap->AddComponent<engine::CircleCollider2D>(0.6f);
+
+  GameObject* attach = GameObject::Create("BoardAttachPoint");
+  gc->BoardAttachPoint = attach;
+  auto point = [](const char* name, Vector3 p) {
+    GameObject* obj = GameObject::Create(name);
+    obj->transform().localPosition = p;
+    return obj;
+  };
+  gc->LoadedPosition = point("LoadedPosition", kLoaded);
+  gc->WaitingPosition = point("WaitingPosition", kWaiting);
+  gc->PosWaitingPosition = point("PosWaitingPosition", kPostWaiting);
+
+  // Launch pad, barrel, thrower and the bubbles-left counter.
+  ui::Sprite("LaunchRing", nullptr, "art/aimdot_white", {0.62f, 0.62f}, {kLoaded.x, kLoaded.y, 0.5f}, -2)->color =
+      {1, 1, 1, 0.35f};
+  ui::Sprite("Barrel", nullptr, "art/barrel", {0.95f, 0.76f}, {kWaiting.x, kWaiting.y - 0.24f, 0.5f}, -1);
+  GameObject* thrower = BuildThrower({0.95f, -4.35f, 0});
+  gc->skeAnim = thrower->GetComponent<engine::SkeletonAnimation>();
+  ui::Sprite("MovesBadge", nullptr, "art/hud_moves", {0.85f, 0.85f}, {-a + 0.6f, -4.25f, 0.5f}, 0);
+  engine::TextMesh* remain = ui::WorldText("txtRemain", nullptr, "0", 0.42f, {-a + 0.6f, -4.3f, 0}, 4);
+  remain->color = kInk;
+  Animated(remain->gameObject());
+  gc->txtRemain = remain;
+
+  // The aiming guide.
+  engine::Prefab arrow = ArrowPrefab();
+  gc->arrowPrefab = arrow;
+  GameObject* guide = engine::Instantiate(arrow, kLoaded, {0, 0, 0});
+  auto* arrowController = guide->GetComponent<ArrowController>();
+  arrowController->gameplayController = gc;
+  gc->_shootArrow = arrowController;
+
+  // Where rescued kits' faces fly: the kit counter at the top right.
+  gc->CFP = point("CFP", {a * 0.72f, kCameraSize - 0.4f, -2});
+  gc->minusTextPrefab = FloatingText("MinusText", {1, 0.3f, 0.3f, 1});
+  gc->plusTextPrefab = FloatingText("PlusText", {0.2f, 0.55f, 1, 1});
+
+  // HUD.
+  GameObject* hud = Canvas("HUD", 0);
+  engine::UIImage* bar = ui::Image("TopBar", hud, "art/hud_topbar", {0.5f, 1}, {480, 100}, {0, -50});
+  GameObject* top = bar->gameObject();
+  gc->txtScore = ui::Text("txtScore", top, "0", 24, {0.5f, 0.5f}, {150, 34}, {-140, 17});
+  gc->txtLevelText.emplace_back(ui::Text("txtLevelText", top, "Level", 16, {0.5f, 0.5f}, {70, 22}, {-16, 22}, kGold));
+  gc->txtLevelLabels.emplace_back(ui::Text("txtLevelLabel", top, "1", 16, {0.5f, 0.5f}, {40, 22}, {30, 22}, kGold));
+  ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17});
+  gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
+  engine::UIImage* frame = ui::Image("StarBarFrame", top, "art/starbar_frame", {0.5f, 0.5f}, {341, 43}, {0, -24});
+  engine::UIImage* fill = ui::Image("Starbar", frame->gameObject(), "art/starbar_fill", {0.5f, 0.5f}, {320, 19});
+  fill->type = engine::UIImage::Type::Filled;
+  fill->SetFillAmount(0);
+  gc->Starbar = fill;
+  GameObject* marks = ui::Element("Marks", frame->gameObject(), {0.5f, 0.5f}, {100, 43});
+  marks->transform().localScale = {3.2f, 1, 1};
+  for (int i = 0; i < 3; ++i) {
+    engine::UIImage* mark = ui::Image("Mark" + std::to_string(i), marks, "art/starbar_mark", {0.5f, 0.5f}, {30, 40},
+                                      {-50.0f + 50 * i, 5});
+    mark->transform().localScale = {1 / 3.2f, 1, 1};
+    gc->StarTargetFlags[i] = mark->gameObject();
+    engine::UIImage* star = ui::Image("Star", mark->gameObject(), "art/star_full", {0.5f, 0.5f}, {28, 28}, {0, 2});
+    star->gameObject()->SetActive(false);
+    gc->StarDisplayGame[i] = star->gameObject();
+  }
+  engine::UIButton* pause = ui::Button("PauseButton", hud, "art/btn_pause", {0, 1}, {52, 52}, {34, -128});
+  Animated(pause->gameObject());
+  scene->PauseButton = pause;
+  engine::Ref<GameSceneController> sceneRef(scene);
+  pause->AddListener([sceneRef] {
+    if (sceneRef) sceneRef->PauseButtonAction();
+  });
+
+  // Banners.
+  GameObject* banners = Canvas("Banners", 5);
+  GameObject* ready = Banner(banners, "ReadyGoText", {0, 40});
+  ui::Text("Ready", ready, "Ready?", 34, {0.5f, 0.5f}, {300, 50}, {0, 6});
+  ui::Text("Go", ready, "Go!", 40, {0.5f, 0.5f}, {300, 50}, {0, 6}, kGold)->gameObject()->SetActive(false);
+  ready->SetActive(false);
+  gc->ReadyGoText = ready;
+  GameObject* ten = Banner(banners, "10MoveLeft", {0, 120});
+  ui::Text("Label", ten, "10 bubbles left!", 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ten->SetActive(false);
+  gc->_10moveLeft = ten;
+  GameObject* finish = Banner(banners, "FinishGame", {0, 60});
+  ui::Text("WinText", finish, "All kits rescued!", 26, {0.5f, 0.5f}, {320, 50}, {0, 6}, kGold);
+  ui::Text("LoseText", finish, "Out of bubbles", 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  finish->SetActive(false);
+  gc->FinishGameAnimator = finish->GetComponent<engine::AnimationPlayer>();
+  GameObject* saved = Banner(banners, "BabySaved", {0, 230});
+  ui::Text("Label", saved, "Kit rescued!", 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  saved->SetActive(false);
+
+  // Popups.
+  GameObject* popups = Canvas("Popups", 10);
+  engine::UIImage* dim = ui::Image("PopupBackground", popups, "", {0.5f, 0.5f}, {0, 0});
+  dim->rectTransform()->Stretch();
+  dim->color = {0.05f, 0.03f, 0.12f, 0.6f};
+  dim->raycastTarget = true;
+  dim->blocksPointer = true;
+  dim->gameObject()->SetActive(false);
+  scene->PopupBackground = dim->gameObject();
+
+  const float ps = 380.0f / 640;  // panel art to canvas units
+  auto panel = [&](const char* name, const char* art, float artHeight) {
+    engine::UIImage* img = ui::Image(name, popups, art, {0.5f, 0.5f}, {380, artHeight * ps}, {0, 10});
+    img->raycastTarget = true;
+    img->blocksPointer = true;
+    Animated(img->gameObject());
+    return img->gameObject();
+  };
+  auto onClick = [&](engine::UIButton* b, void (GameSceneController::*handler)()) {
+    b->AddListener([sceneRef, handler] {
+      if (GameSceneController* s = sceneRef.get()) (s->*handler)();
+    });
+  };
+
+  GameObject* pauseMenu = panel("PauseMenu", "art/panel_pause", 640);
+  Title(pauseMenu, "Paused", ps, 190);
+  onClick(ui::Button("Resume", pauseMenu, "art/btn_play", {0.5f, 0.5f}, {86, 86}, {0, 30}),
+          &GameSceneController::ResumeButtonAction);
+  onClick(ui::Button("Restart", pauseMenu, "art/btn_retry", {0.5f, 0.5f}, {68, 68}, {-70, -85}),
+          &GameSceneController::RestartLevel);
+  onClick(ui::Button("Home", pauseMenu, "art/btn_home", {0.5f, 0.5f}, {68, 68}, {70, -85}),
+          &GameSceneController::GoToHomeScene);
+  onClick(ui::Button("Close", pauseMenu, "art/btn_close", {0.5f, 0.5f}, {48, 48}, {166, 154}),
+          &GameSceneController::ClosePause);
+  pauseMenu->SetActive(false);
+  scene->PauseMenu = pauseMenu;
+
+  GameObject* win = panel("WinMenu", "art/panel_win", 760);
+  Title(win, "Level Complete!", ps, 226);
+  for (int i = 0; i < 3; ++i) {
+    float size = i == 1 ? 92.0f : 74.0f;
+    Vector2 at{-95.0f + 95 * i, i == 1 ? 112.0f : 100.0f};
+    engine::UIImage* slot = ui::Image("StarSlot" + std::to_string(i), win, "art/star_empty", {0.5f, 0.5f}, {size, size}, at);
+    engine::UIImage* star = ui::Image("Star", slot->gameObject(), "art/star_full", {0.5f, 0.5f}, {size, size});
+    star->gameObject()->SetActive(false);
+    gc->StarDisplay[i] = star->gameObject();
+  }
+  ui::Text("ScoreLabel", win, "Score", 20, {0.5f, 0.5f}, {200, 30}, {0, 36}, kInk);
+  gc->txtWinScore = ui::Text("txtWinScore", win, "0", 36, {0.5f, 0.5f}, {260, 46}, {0, 4}, kInk);
+  ui::Image("Coin", win, "art/coin", {0.5f, 0.5f}, {34, 34}, {-40, -48});
+  gc->coinNumber = ui::Text("coinNumber", win, "0", 26, {0.5f, 0.5f}, {120, 36}, {24, -48}, kInk);
+  onClick(ui::Button("Home", win, "art/btn_home", {0.5f, 0.5f}, {70, 70}, {-100, -140}),
+          &GameSceneController::GoToHomeScene);
+  onClick(ui::Button("Restart", win, "art/btn_retry", {0.5f, 0.5f}, {70, 70}, {0, -140}),
+          &GameSceneController::RestartLevel);
+  onClick(ui::Button("Next", win, "art/btn_next", {0.5f, 0.5f}, {84, 84}, {100, -140}),
+          &GameSceneController::NextLevel);
+  win->SetActive(false);
+  scene->WinMenu = win;
+
+  GameObject* lose = panel("LoseMenu", "art/panel_lose", 760);
+  Title(lose, "Level Failed", ps, 226);
+  ui::Text("Message", lose, "The kits are still waiting.", 22, {0.5f, 0.5f}, {300, 60}, {0, 70}, kInk);
+  ui::Text("Hint", lose, "Try again!", 28, {0.5f, 0.5f}, {300, 40}, {0, 20}, kInk);
+  onClick(ui::Button("Home", lose, "art/btn_home", {0.5f, 0.5f}, {76, 76}, {-70, -120}),
+          &GameSceneController::GoToHomeScene);
+  onClick(ui::Button("Restart", lose, "art/btn_retry", {0.5f, 0.5f}, {88, 88}, {70, -120}),
+          &GameSceneController::RestartLevel);
+  lose->SetActive(false);
+  scene->LoseMenu = lose;
+
+  GameObject* extra = panel("ExtraBubblesPopup", "art/panel_dialog", 560);
+  Title(extra, "Out of bubbles!", ps, 166);
+  engine::UIText* message = ui::Text("Message", extra, "", 19, {0.5f, 0.5f}, {310, 90}, {0, 40}, kInk);
+  message->wrap = true;
+  ui::Image("Coin", extra, "art/coin", {0.5f, 0.5f}, {26, 26}, {-30, -16});
+  offer->txtCoins = ui::Text("Coins", extra, "0", 20, {0.5f, 0.5f}, {80, 30}, {16, -16}, kInk);
+  engine::UIButton* buy = ui::Button("Buy", extra, "art/btn_wide", {0.5f, 0.5f}, {200, 67}, {0, -80});
+  offer->txtPrice10Extra = ui::Text("Price", buy->gameObject(), "Buy 40", 24, {0.5f, 0.5f}, {170, 40}, {0, 4});
+  engine::Ref<ExtraBubblesOffer> offerRef(offer);
+  buy->AddListener([offerRef] {
+    if (offerRef) offerRef->Buy10Extra();
+  });
+  engine::UIButton* closeOffer = ui::Button("Close", extra, "art/btn_close", {0.5f, 0.5f}, {46, 46}, {166, 136});
+  closeOffer->AddListener([offerRef] {
+    if (offerRef) offerRef->CloseAddExtraBubble();
+  });
+  extra->SetActive(false);
+  offer->_10ExtraPopup = extra;
+  offer->message = message;
+
+  GameObject* fadeCanvas = Canvas("Fade", 20);
+  engine::UIImage* fade = ui::Image("FadeObject", fadeCanvas, "", {0.5f, 0.5f}, {0, 0});
+  fade->rectTransform()->Stretch();
+  fade->color = {0, 0, 0, 0};
+  scene->FadeObject = Animated(fade->gameObject());
+}
+
+void RegisterGameScene() { engine::SceneManager::Register("GameScene", GAME_SCENE_INDEX, BuildGameScene); }
+
+}  // namespace content

@@ -1,0 +1,9 @@
+#include "play/GameManager.h"
+
+GameManager::~GameManager() {
+  if (currentInstance == this) currentInstance = nullptr;
+}
+
+void GameManager::OnDestroy() {
+  if (currentInstance == this) currentInstance = nullptr;
+}

@@ -1,0 +1,304 @@
+// Reading the pointer, the aiming guide, the throw and the launch, and the walls of a flight.
+#include <algorithm>
+#include <cmath>
+
+#include "board/BubbleBoard.h"
+#include "bubble/BoosterManager.h"
+#include "bubble/Bubble.h"
+#include "bubble/BubbleDisplay.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "play/ArrowController.h"
+#include "play/GameplayController.h"
+
+using engine::Vector3;
+
+namespace {
+
+Vector3 ToWorld(engine::Vector2 screen) {
+  Vector3 w = engine::Camera::ScreenToWorldMain({screen.x, screen.y, 0});
+  return {w.x, w.y, 0};
+}
+
+}  // namespace
+
+engine::Vector2 GameplayController::GetVelocity(float angle) const {
+  float rad = (90 - angle) * engine::Mathf::Deg2Rad;
+  return engine::Vector2(std::sin(rad), std::cos(rad)) / _FlyingSpeedDiv;
+}
+
+int GameplayController::GetStateIndex(float angle) {
+  if (angle < 85) return 3;
+  if (angle <= 105) return 2;
+  return 1;
+}
+
+float GameplayController::GetArrow1Angle(float angle) { return std::min(angle + 30, 160.0f); }
+float GameplayController::GetArrow2Angle(float angle) { return std::max(angle - 30, 20.0f); }
+
+float GameplayController::AimAngle(Vector3 world) const {
+  Vector3 from = LoadedPosition ? LoadedPosition->transform().position() : Vector3::zero();
+  return std::atan2(world.y - from.y, world.x - from.x) * engine::Mathf::Rad2Deg;
+}
+
+bool GameplayController::IsOverAimingArea(Vector3 world) const {
+  if (!touchableArea) return false;
+  return engine::Physics2D::OverlapPoint({world.x, world.y}) == touchableArea.get();
+}
+
+bool GameplayController::IsOverSwapArea(Vector3 world) const {
+  return swapBubbleArea && swapBubbleArea->isActiveAndEnabled() && swapBubbleArea->OverlapPoint({world.x, world.y});
+}
+
+void GameplayController::UpdateTouchInput() {
+  if (coinShopShown) return;
+  using engine::Input;
+  if (Input::GetMouseButtonDown(0)) {
+    // A press the UI took (pause button, menus) is not an aim.
+    if (Input::pointerConsumed()) return;
+    Vector3 p = ToWorld(Input::mousePosition());
+    TouchBegan(p);
+    MouseLastPosition = p;
+  } else if (!Input::GetMouseButton(0)) {
+    if (Input::GetMouseButtonUp(0)) {
+      TouchEnded(ToWorld(Input::mousePosition()));
+      return;
+    }
+    for (const engine::Touch& t : Input::touches()) {
+      Vector3 p = ToWorld(t.position);
+      if (t.phase == engine::TouchPhase::Began) {
+        if (!Input::pointerConsumed()) TouchBegan(p);
+        break;
+      }
+      if (t.phase == engine::TouchPhase::Moved) {
+        TouchMoved(p);
+        break;
+      }
+      if (t.phase == engine::TouchPhase::Ended) {
+        TouchEnded(p);
+        break;
+      }
+      if (t.phase == engine::TouchPhase::Canceled) break;
+    }
+  } else {
+    Vector3 p = ToWorld(Input::mousePosition());
+    if (p.x != MouseLastPosition.x || p.y != MouseLastPosition.y) TouchMoved(p);
+    MouseLastPosition = p;
+  }
+}
+
+void GameplayController::TouchBegan(Vector3 touch) {
+  if (isShooting) {
+    engine::Debug::Log("isShooting");
+    return;
+  }
+  if (!IsOverAimingArea(touch) || bubbleSwapping) {
+    if (IsOverSwapArea(touch) && !bubbleSwapping && _waitingBubble && _loadedBubble) {
+      bubbleSwapping = true;
+      StartSequence(SwappingBubble());
+    }
+    return;
+  }
+  if (!_shootArrow) return;
+  _shootArrow->gameObject()->SetActive(true);
+  usingArrow = displayingArrow = true;
+  float angle = AimAngle(touch);
+  stateIdx = GetStateIndex(angle);
+  SetAnimation(BigCatState, stateIdx);
+  _shootArrow->SetAngle(angle);
+  _shootArrow->UpdateArrow(false);
+  if (_shootArrow1 && _shootArrow2) {
+    _shootArrow1->SetAngle(GetArrow1Angle(angle));
+    _shootArrow1->UpdateArrow(false);
+    _shootArrow2->SetAngle(GetArrow2Angle(angle));
+    _shootArrow2->UpdateArrow(false);
+  }
+  needUpdateArrowPosition = true;
+  TouchMoved(touch);
+}
+
+void GameplayController::TouchMoved(Vector3 touch) {
+  if (!usingArrow || !_shootArrow) return;
+  displayingArrow = true;
+  float angle = AimAngle(touch);
+  stateIdx = GetStateIndex(angle);
+  SetAnimation(BigCatState, stateIdx);
+  _shootArrow->SetAngle(angle);
+  if (_shootArrow1 && _shootArrow2) {
+    _shootArrow1->SetAngle(GetArrow1Angle(angle));
+    _shootArrow2->SetAngle(GetArrow2Angle(angle));
+  }
+  if (!IsOverAimingArea(touch))
+    displayingArrow = false;
+  else if (_loadedBubble && !_loadedBubble->isMoving)
+    needUpdateArrowPosition = true;
+}
+
+void GameplayController::TouchEnded(Vector3 touch) {
+  displayingArrow = false;
+  if (!_loadedBubble || _loadedBubble->isMoving || !usingArrow || isShooting) return;
+  if (!IsOverAimingArea(touch) || bubbleSwapping || coinShopShown) {
+    if (_shootArrow) {
+      _shootArrow->SetAngle(90);
+      _shootArrow->UpdateArrow(_arrowUpgraded);
+    }
+  } else {
+    isThrowing = true;
+    ++SHOOT_COUNT;
+    SetAnimation(BigCatState == 1 ? 3 : 2, stateIdx);
+    StartSequence(WaitThrow(touch));
+  }
+  usingArrow = false;
+}
+
+engine::Sequence GameplayController::WaitThrow(Vector3 touch) {
+  co_await zeroPointTwo;
+  ShootBubble(touch);
+  if (_shootArrow) {
+    _shootArrow->SetAngle(90);
+    _shootArrow->UpdateArrow(_arrowUpgraded);
+  }
+  co_await zeroPointThree;
+  isThrowing = false;
+  SetAnimation(BigCatState, stateIdx);
+  // The first throw's tutorials belong to the tutorial controller, built separately.
+}
+
+void GameplayController::ShootBubble(Vector3 pos) {
+  Bubble* loaded = _loadedBubble.get();
+  if ((loaded && loaded->isMoving) || shootDelay > 0 || (_bubbleBoard && _bubbleBoard->IsMoving())) return;
+  if (!loaded) return;
+  if (touchableArea) touchableArea->SetEnabled(false);
+  minusAmount = 0;
+  isShooting = true;
+  if (isSuperAim && booster) StartSequence(ToogleBlurBubbles(true, 0));
+  float angle = AimAngle(pos);
+  if (_shootArrow) _shootArrow->SetAngle(angle);
+  engine::Vector2 v = GetVelocity(angle);
+  loaded->velocity = v;
+  loaded->isMoving = true;
+  if (!loaded->GetComponent<engine::CircleCollider2D>() && ArrowController::punchPosition != Vector3::zero()) {
+    loaded->gameObject()->AddComponent<engine::CircleCollider2D>(0.15f, engine::Vector2{0, -0.01f});
+  }
+  _flyingBubbles.emplace_back(loaded);
+  _loadedBubble = nullptr;
+  needUpdateHUD = needUpdateRemainBubble = true;
+  shootDelay = SHOOT_DELAY_TIME;
+  DestroyBranchArrow();
+  state = 102;
+  NeedUpdateFlyingBubbles = true;
+  // Smoke and cannon turns are per-turn hazards, built separately.
+}
+
+int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {
+  float half = Bubble::BUBBLE_RADIUS / 2;
+  if (position.x < LeftWall + half) return 1;
+  if (position.x > RightWall - half) return 2;
+  if (position.y > TopWall - half) return 3;
+  if (position.y < BotWall - half && b && b->isBounced) {
+    isShooting = false;
+    NeedExecutingBubbleList = true;
+    b->isForceKill = true;
+    b->isMoving = false;
+    auto it = std::find_if(_flyingBubbles.begin(), _flyingBubbles.end(),
+                           [b](const engine::Ref<Bubble>& r) { return r.get() == b; });
+    if (it != _flyingBubbles.end()) _flyingBubbles.erase(it);
+    if (_flyingBubbles.empty() && _bubbleBoard) _bubbleBoard->_lastFlyingBubble = b;
+    AddBubbleToKillList(b);
+    if (_bubbleBoard) _bubbleBoard->SetNeedUpdateBoard(true);
+    return 4;
+  }
+  return 0;
+}
+
+void GameplayController::UpdateArrow() {
+  if (displayingArrow && needUpdateArrowPosition) {
+    needUpdateArrowPosition = false;
+    if (_shootArrow) _shootArrow->UpdateArrow(_arrowUpgraded);
+    if (_shootArrow1 && _shootArrow2) {
+      _shootArrow1->UpdateArrow(_arrowUpgraded);
+      _shootArrow2->UpdateArrow(_arrowUpgraded);
+    }
+  }
+  for (ArrowController* arrow : {_shootArrow.get(), _shootArrow1.get(), _shootArrow2.get()}) {
+    if (!arrow) continue;
+    if (arrow->partsContainer && arrow->partsContainer->activeSelf() != displayingArrow)
+      arrow->partsContainer->SetActive(displayingArrow);
+    if (!displayingArrow && arrow->extender && arrow->extender->activeSelf()) arrow->extender->SetActive(false);
+  }
+}
+
+void GameplayController::UpdateLoadedBubble(int bubbleId) {
+  Bubble* loaded = _loadedBubble.get();
+  if (!loaded) return;
+  loaded->transform().localScale = {1, 1, 1};
+  if (loaded->ShowingPart) BubbleDisplay::SetRendererEnabled(loaded->ShowingPart.get(), false);
+  loaded->AttachFire2(bubbleId);
+  loaded->UpdateEffectID(bubbleId);
+  if (_shootArrow) _shootArrow->UpdateDotColor(loaded->ID, loaded->effectID);
+  int e = loaded->effectID;
+  if (e == 8 || e == 9 || e == 10 || e == 12)
+    CreateBranchArrow();
+  else if (e == 11 || e > 12)
+    DestroyBranchArrow();
+}
+
+void GameplayController::CreateBranchArrow() {
+  if (!_shootArrow || !arrowPrefab.valid() || (_shootArrow1 && _shootArrow2)) return;
+  engine::Transform& guide = _shootArrow->transform();
+  auto make = [&](float angle) {
+    engine::GameObject* obj = engine::Instantiate(arrowPrefab, guide.position(), {0, 0, 0}, guide.parent());
+    obj->transform().localScale = {1, 1, 1};
+    ArrowController* arrow = obj->GetComponent<ArrowController>();
+    if (arrow) {
+      arrow->gameplayController = this;
+      arrow->LimitLevel = _shootArrow->LimitLevel;
+      arrow->CreateDots();
+      arrow->SetAngle(angle);
+      arrow->UpdateDotColor(_loadedBubble ? _loadedBubble->ID : 0, _loadedBubble ? _loadedBubble->effectID : 0);
+    }
+    return arrow;
+  };
+  _shootArrow1 = make(30);
+  _shootArrow2 = make(0);
+}
+
+void GameplayController::DestroyBranchArrow() {
+  if (_shootArrow1) engine::Destroy(_shootArrow1->gameObject());
+  if (_shootArrow2) engine::Destroy(_shootArrow2->gameObject());
+  _shootArrow1 = nullptr;
+  _shootArrow2 = nullptr;
+}
+
+void GameplayController::PowerUp(int id) {
+  switch (id) {
+    case 2: _arrowUpgraded = true; break;
+    case 0:
+    case 1: {
+      Bubble* target = _loadedBubble ? _loadedBubble.get() : _waitingBubble.get();
+      if (target) target->SetBubbleColor(id == 0 ? 27 : 26);
+      break;
+    }
+    default: break;
+  }
+}
+
+engine::Sequence GameplayController::ToogleBlurBubbles(bool blur, float wait) {
+  co_await engine::Wait(wait);
+  if (!blur || !_bubbleBoard) co_return;  // the booster bar's tint comes with the boosters
+  for (auto& ref : *_bubbleBoard->GetBubbleList()) {
+    Bubble* b = ref.get();
+    if (!b || !b->IsBlured()) continue;
+    engine::GameObject* part = b->ShowingPart.get();
+    if (part && (b->IsLock() || b->IsChain()) && part->transform().childCount() > 0)
+      part = part->transform().GetChild(part->transform().childCount() - 1)->gameObject();
+    if (part)
+      if (auto* r = part->GetComponent<engine::SpriteRenderer>()) r->color = engine::Color::white();
+    b->SetBlured(false);
+  }
+}

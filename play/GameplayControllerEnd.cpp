@@ -1,0 +1,337 @@
+// How the bubbles left change during play ("-2", "+2", bought bubbles) and the end of a level:
+// the victory and defeat sequences, records, unlock and coins.
+#include <algorithm>
+
+#include "board/BubbleBoard.h"
+#include "board/GlobalData.h"
+#include "bubble/Bubble.h"
+#include "bubble/Kid.h"
+#include "engine/GameObject.h"
+#include "engine/PlatformPrefs.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIText.h"
+#include "play/ExtraBubblesOffer.h"
+#include "play/GameManager.h"
+#include "play/GameplayController.h"
+#include "play/NumberFormat.h"
+#include "play/ScoreRules.h"
+#include "shell/GameSceneController.h"
+#include "shell/LevelSelectController.h"
+#include "shell/PlayerPrefs.h"
+#include "shell/PrefKeys.h"
+
+using engine::Vector3;
+
+namespace {
+
+void SetPauseInteractable(GameSceneController* scene, bool on) {
+  if (scene && scene->PauseButton) scene->PauseButton->SetInteractable(on);
+}
+
+void PlayClip(engine::GameObject* obj, const char* clip) {
+  if (!obj) return;
+  if (auto* anim = obj->GetComponent<engine::AnimationPlayer>()) anim->Play(clip);
+}
+
+}  // namespace
+
+bool GameplayController::HasAnyChance() const {
+  bool flying = std::any_of(_flyingBubbles.begin(), _flyingBubbles.end(),
+                            [](const engine::Ref<Bubble>& r) { return static_cast<bool>(r); });
+  return flying || _loadedBubble || _waitingBubble || AddedShootBubble > 0;
+}
+
+void GameplayController::AnnounceVictory() {
+  if (GlobalData::gameMode == GlobalData::ENDLESS_MODE) return;
+  gameEnded = true;
+  ++victoryAnnounced;
+  SetPauseInteractable(gameSceneController.get(), false);
+  StartSequence(StartVictorySequence());
+}
+
+void GameplayController::AnnounceDefeated() {
+  gameEnded = true;
+  ++defeatAnnounced;
+  SetPauseInteractable(gameSceneController.get(), false);
+  StartSequence(StartDefeatSequence());
+}
+
+void GameplayController::HideSlot(engine::Ref<Bubble>& slot) {
+  if (slot) slot->gameObject()->SetActive(false);
+  slot = nullptr;
+}
+
+engine::Sequence GameplayController::StartVictorySequence() {
+  state = 5;
+  co_await engine::Wait(waitToFinishTime);
+  while (GameManager::currentInstance && !GameManager::currentInstance->isCompleted) co_await engine::NextFrame();
+
+  for (auto& b : _flyingBubbles)
+    if (b) b->gameObject()->SetActive(false);
+  _flyingBubbles.clear();
+  for (engine::Ref<Bubble>* slot : {&_loadedBubble, &_waitingBubble, &_postWaitingBubble}) {
+    if (!*slot) continue;
+    (*slot)->gameObject()->SetActive(false);
+    lstQueueBubble.push_back(*slot);
+    *slot = nullptr;
+  }
+  if (needUpdateHUD) {
+    needUpdateRemainBubble = true;
+    UpdateHUD();
+    needUpdateHUD = false;
+  }
+  co_await oneSecond;
+
+  BigCatState = 5;
+  SetAnimation(5, 0);
+  int remaining = 0;
+  if (BubbleBoard* board = _bubbleBoard.get()) {
+    std::vector<engine::Ref<Bubble>> left = *board->GetBubbleList();
+    for (size_t i = left.size(); i-- > 0;) {
+      Bubble* b = left[i].get();
+      if (!b || !b->gameObject()->activeSelf()) continue;
+      StartSequence(b->Drop(Vector3::zero(), -1));
+      ++remaining;
+    }
+    co_await engine::Wait(0.04f * remaining);
+    if (_bubbleBoard) _bubbleBoard->ClearBubbleList();
+  }
+
+  const int bonus = 500;
+  while (!lstQueueBubble.empty()) {
+    Bubble* b = lstQueueBubble.back().get();
+    lstQueueBubble.pop_back();
+    needUpdateRemainBubble = true;
+    if (!b) continue;
+    b->gameObject()->SetActive(true);
+    if (WaitingPosition) b->transform().SetPosition(WaitingPosition->transform().position());
+    b->transform().localScale = b->transform().localScale + Vector3(0.09f, 0.09f, 1);
+    b->SetBubbleColor(engine::Random::Range(0, 4));
+    StartSequence(b->ShootUp(bonus));
+    UpdateHUD();
+    co_await zeroPointOne;
+  }
+  co_await onePointThree;
+
+  if (FinishGameAnimator) FinishGameAnimator->Play("Win");
+  co_await threeSecond;
+
+  GameManager* gm = GameManager::currentInstance;
+  if (!gm) co_return;
+  int level = GlobalData::GetCurrentLevel();
+  gm->CurrentHighScore = std::max(gm->CurrentHighScore, gm->CurrentScore);
+  int stars = ScoreRules::StarsFor(gm->CurrentScore, gm->StarTargets);
+  int stored = Utilities::PlayerPrefs::GetInt(PrefKeys::LevelStar(level), 0);
+  int newly = ScoreRules::NewlyEarned(stars, stored);
+  int best = std::max(stored, stars);
+  Utilities::PlayerPrefs::SetInt(PrefKeys::LevelHighScore(level), gm->CurrentHighScore);
+  Utilities::PlayerPrefs::SetInt(PrefKeys::LevelStar(level), best);
+  if (level + 1 <= MAX_LEVEL) {
+    Utilities::PlayerPrefs::SetBool(PrefKeys::LevelUnlocked(level + 1), true);
+    Utilities::PlayerPrefs::Flush();
+    LevelSelectController::NewUnlockedLevel = level + 1;
+    LevelSelectController::needUpdateMoveSquirrelIcon = true;
+  }
+  Utilities::PlayerPrefs::Flush();
+  int bonusCoin = newly * coinRateForWin;
+  coinNum = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
+  if (coinNumber) coinNumber->text = std::to_string(coinNum);
+  if (txtWinScore) txtWinScore->text = NumberFormat::Thousands(gm->CurrentScore);
+  co_await zeroPointFive;
+  StartSequence(ShowWinMenuSequence(stars, bonusCoin));
+}
+
+engine::Sequence GameplayController::ShowWinMenuSequence(int star, int bonusCoin) {
+  co_await zeroPointFive;
+  int shown = coinNum;
+  coinNum += bonusCoin;
+  engine::PlatformPrefs::SetInt(PrefKeys::COIN, coinNum);
+  if (GameSceneController* scene = gameSceneController.get()) {
+    if (scene->PopupBackground) scene->PopupBackground->SetActive(true);
+    if (scene->WinMenu) scene->WinMenu->SetActive(true);
+  }
+  for (int i = 0; i < star && i < 3; ++i) {
+    if (StarDisplay[i]) StarDisplay[i]->SetActive(true);
+    co_await zeroPointFour;
+  }
+  for (int i = 0; i < bonusCoin; ++i) {
+    ++shown;
+    if (coinNumber) coinNumber->text = std::to_string(shown);
+    co_await engine::NextFrame();
+  }
+}
+
+engine::Sequence GameplayController::StartDefeatSequence() {
+  state = 4;
+  co_await engine::Wait(waitToFinishTime);
+  for (auto& b : _flyingBubbles)
+    if (b) b->gameObject()->SetActive(false);
+  _flyingBubbles.clear();
+  HideSlot(_loadedBubble);
+  HideSlot(_waitingBubble);
+  needUpdateRemainBubble = true;
+  BigCatState = 4;
+  SetAnimation(4, 0);
+
+  bool failed = true;
+  if (lstQueueBubble.empty()) {
+    co_await twoSecond;
+    if (ExtraBubblesOffer* offer = ExtraBubblesOffer::instance) offer->ShowAddExtraBubblePopup();
+    while (coinShopShown) co_await engine::NextFrame();
+    failed = lstQueueBubble.empty();
+  }
+  if (failed) {
+    ShowLoseMenu();
+    co_return;
+  }
+  gameEnded = false;
+  SetPauseInteractable(gameSceneController.get(), true);
+  BigCatState = 1;
+  state = 0;
+  SetAnimation(1, stateIdx);
+}
+
+void GameplayController::ShowLoseMenu() {
+  // The store may ask for the lose menu as well as the defeat sequence; show it once.
+  if (loseMenuStarted) return;
+  loseMenuStarted = true;
+  StartSequence(ShowLoseMenuSequence());
+}
+
+engine::Sequence GameplayController::ShowLoseMenuSequence() {
+  for (auto& kid : KitList) {
+    if (!kid) continue;
+    if (engine::SkeletonAnimation* look = kid->FreeLook()) {
+      look->SetAnimation("idle", true);
+      look->Restart();
+    }
+  }
+  co_await onePointThree;
+  if (GlobalData::gameMode == GlobalData::ENDLESS_MODE && _bubbleBoard) {
+    _bubbleBoard->DropEveryThing();
+    co_await twoSecond;
+  }
+  if (FinishGameAnimator) FinishGameAnimator->Play("Lose");
+  co_await engine::Wait(1.2f);
+  needUpdateRemainBubble = true;
+  UpdateHUD();
+  co_await twoSecond;
+  co_await zeroPointFive;
+  coinNum = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
+  if (GameSceneController* scene = gameSceneController.get()) {
+    if (scene->PopupBackground) scene->PopupBackground->SetActive(true);
+    if (scene->LoseMenu) scene->LoseMenu->SetActive(true);
+  }
+}
+
+engine::Sequence GameplayController::Appear10MoveLeftPopup() {
+  co_await engine::Wait(waitToFinishTime + 0.2f);
+  if (!_10moveLeft) co_return;
+  _10moveLeft->SetActive(true);
+  PlayClip(_10moveLeft.get(), "_10MoveLeftAppear");
+}
+
+engine::GameObject* GameplayController::CreateFloatingText(const engine::Prefab& prefab, Vector3 pos) {
+  if (!prefab.valid()) return nullptr;
+  return engine::Instantiate(prefab, {pos.x, pos.y, -3}, {0, 0, 0});
+}
+
+engine::Sequence GameplayController::tweenTo(engine::GameObject* obj, Vector3 destination, float duration,
+                                             Vector3 manipulate, float delayTime) {
+  engine::Ref<engine::GameObject> target(obj);
+  if (delayTime > 0) co_await engine::Wait(delayTime);
+  if (!target) co_return;
+  Vector3 start = target->transform().position();
+  float t = 0;
+  while (target && Vector3::Distance(target->transform().position(), destination) >= 0.05f && t < duration) {
+    t += engine::Time::deltaTime();
+    float f = duration > 0 ? std::min(t / duration, 1.0f) : 1.0f;
+    float half = duration / 2;
+    float p = engine::Mathf::Clamp01(t <= half ? t : 2 * half - t);
+    target->transform().SetPosition(Vector3::Lerp(start, destination, f) + manipulate * p);
+    co_await engine::NextFrame();
+  }
+  if (target) target->transform().SetPosition(destination);
+}
+
+engine::Sequence GameplayController::ReduceShootTrigger(Vector3 pos) {
+  --ReduedShootBubble;
+  engine::Ref<engine::GameObject> text(CreateFloatingText(minusTextPrefab, pos));
+  if (text)
+    if (auto* t = text->GetComponent<engine::TextMesh>()) t->text = "-2";
+
+  size_t left = lstQueueBubble.size();
+  if (left > 1) {
+    for (int i = 0; i < 2; ++i) {
+      if (lstQueueBubble.back()) engine::Destroy(lstQueueBubble.back()->gameObject());
+      lstQueueBubble.pop_back();
+    }
+  } else {
+    if (left == 1) {
+      minusAmount -= 1;
+      if (_waitingBubble && _loadedBubble) {
+        HideSlot(_waitingBubble);
+      } else {
+        HideSlot(_waitingBubble);
+        HideSlot(_loadedBubble);
+      }
+    } else {
+      minusAmount -= 2;
+      HideSlot(_loadedBubble);
+      HideSlot(_waitingBubble);
+    }
+    for (auto& b : lstQueueBubble)
+      if (b) engine::Destroy(b->gameObject());
+    lstQueueBubble.clear();
+  }
+  needUpdateRemainBubble = true;
+
+  co_await zeroPointFour;
+  if (text && txtRemain) StartSequence(tweenTo(text.get(), txtRemain->transform().position(), 0.6f, {0, 0, 0}));
+  co_await zeroPointSix;
+  PlayClip(txtRemain ? txtRemain->gameObject() : nullptr, "CounterText");
+  if (text) engine::Destroy(text.get(), 0.1f);
+  needUpdateRemainBubble = true;
+  UpdateHUD();
+  if (ReduedShootBubble == 0 && !gameEnded && !HasAnyChance()) {
+    waitToFinishTime += 1;
+    AnnounceDefeated();
+  }
+}
+
+engine::Sequence GameplayController::AddShootTrigger(Vector3 pos) {
+  --AddedShootBubble;
+  engine::Ref<engine::GameObject> text(CreateFloatingText(plusTextPrefab, pos));
+  if (text)
+    if (auto* t = text->GetComponent<engine::TextMesh>()) {
+      t->text = "+2";
+      t->color = {0.2f, 0.55f, 1.0f, 1};
+    }
+  minusAmount += 2;
+  if (minusAmount > 0) {
+    CreateQueueBubble();
+    CreateQueueBubble();
+  }
+  co_await zeroPointFour;
+  if (text && txtRemain) StartSequence(tweenTo(text.get(), txtRemain->transform().position(), 0.6f, {0, 0, 0}));
+  co_await zeroPointSix;
+  PlayClip(txtRemain ? txtRemain->gameObject() : nullptr, "CounterText");
+  if (text) engine::Destroy(text.get(), 0.1f);
+  UpdateBarrel();
+  co_await zeroPointOne;
+}
+
+void GameplayController::Add10ExtraShoot(int addNumber) {
+  for (int i = 0; i < addNumber; ++i) CreateQueueBubble();
+  needUpdateRemainBubble = true;
+  UpdateHUD();
+}
+
+void GameplayController::AddExtraShoot(int addNumber) {
+  if (Instance) Instance->Add10ExtraShoot(addNumber);
+}

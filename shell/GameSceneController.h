@@ -1,0 +1,46 @@
+#pragma once
+// The game scene's own flow around one level: starting it, pause, restart, next level, leaving,
+// and the back key.
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+class AnimationPlayer;
+class UIButton;
+}  // namespace engine
+class GameplayController;
+
+class GameSceneController : public engine::Component {
+ public:
+  static inline GameSceneController* instance = nullptr;
+  static inline bool needShowFade = false;
+
+  GameSceneController() { instance = this; }
+  ~GameSceneController() override;
+  void OnDestroy() override;
+  void Start() override;
+  void Update() override;
+
+  engine::Ref<GameplayController> gamePlayController;
+  engine::Ref<engine::AnimationPlayer> FadeObject;
+  engine::Ref<engine::GameObject> PauseMenu, WinMenu, LoseMenu, PopupBackground;
+  engine::Ref<engine::UIButton> PauseButton, ResumeButton;
+  bool canClickOutsdie = false;
+
+  void ShowGameScene();
+  void PauseGame();
+  engine::Sequence DisappearPopup(engine::GameObject* obj, const char* anim);
+  void PauseButtonAction();
+  void ResumeButtonAction();
+  void ClosePause();
+  void ClosePauseIfClickOutside();
+  void RestartLevel();
+  void NextLevel();
+  void GoToHomeScene();
+  void BackKey();
+
+  // Where leaving a puzzle level goes: the map when it exists, else the level itself again.
+  static void LoadLevelScene();
+};

@@ -1,0 +1,110 @@
+#pragma once
+// A game scene at a chosen level, built headless from a level file of the fixtures, with a
+// renderer for screenshots and helpers that aim and throw like a finger would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/GlobalData.h"
+#include "board/MapData.h"
+#include "bubble/Bubble.h"
+#include "content/GameScene.h"
+#include "engine/AtomicFile.h"
+#include "engine/Harness.h"
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "play/GameManager.h"
+#include "play/GameplayController.h"
+#include "shell/PlayerPrefs.h"
+
+namespace playtest {
+
+inline std::string Fixture(const std::string& name) { return std::string(BUBBLE_FIXTURES_DIR) + "/play/" + name; }
+
+// Puts a level file in the registry under the level number.
+inline bool LoadLevel(int level, const std::string& file) {
+  std::optional<std::string> text = engine::ReadWholeFile(Fixture(file));
+  if (!text) return false;
+  MapData& map = GlobalData::PreloadedMapData[level];
+  map = MapData();
+  return map.LoadFromText(*text, file);
+}
+
+class PlayScene {
+ public:
+  explicit PlayScene(int level = 1, const std::string& file = "level_1.json", int width = 540, int height = 960,
+                     bool draw = false)
+      : harness(7) {
+    Utilities::PlayerPrefs::Reload();
+    engine::Screen::SetSize(width, height);
+    if (draw) {
+      renderer = std::make_unique<engine::HeadlessRenderer>(width, height);
+      engine::Graphics::SetActiveRenderer(renderer.get());
+    }
+    GlobalData::Reset();
+    GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+    loaded = LoadLevel(level, file);
+    GlobalData::DataLoaded = true;
+    GlobalData::SetCurrentLevel(level);
+    content::RegisterGameScene();
+    harness.LoadScene("GameScene");
+    harness.RunFrames(1);
+  }
+  ~PlayScene() {
+    engine::Graphics::SetActiveRenderer(nullptr);
+    Utilities::PlayerPrefs::Reload();
+  }
+
+  GameplayController* gc() const { return GameplayController::Instance; }
+  GameManager* gm() const { return GameManager::currentInstance; }
+
+  engine::Vector2 ToScreen(engine::Vector3 world) const {
+    engine::Vector3 s = engine::Camera::WorldToScreenMain(world);
+    return {s.x, s.y};
+  }
+
+  // Waits for the opening to end and play to begin.
+  bool WaitForPlay(int maxFrames = 60 * 20) {
+    return harness.RunUntil([this] { return gc() && gc()->gameStarted; }, maxFrames);
+  }
+
+  // Waits until a throw may be aimed: a loaded bubble at rest and the board settled.
+  bool WaitForAim(int maxFrames = 60 * 20) {
+    return harness.RunUntil(
+        [this] {
+          GameplayController* c = gc();
+          return c && (c->gameEnded || (c->_loadedBubble && !c->_loadedBubble->isMoving && !c->isShooting &&
+                                        !c->isThrowing && c->shootDelay <= 0));
+        },
+        maxFrames);
+  }
+
+  // Presses at a world point, drags for a few frames and releases there.
+  void Throw(engine::Vector3 world) {
+    engine::Vector2 p = ToScreen(world);
+    harness.PointerDown(p);
+    harness.RunFrames(2);
+    harness.PointerMove({p.x + 1, p.y});
+    harness.RunFrames(2);
+    harness.PointerMove(p);
+    harness.RunFrames(2);
+    harness.PointerUp(p);
+    harness.RunFrames(1);
+  }
+
+  bool Screenshot(const std::string& path) {
+    if (!renderer) return false;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    return renderer->SavePng(path);
+  }
+
+  engine::Harness harness;
+  std::unique_ptr<engine::HeadlessRenderer> renderer;
+  bool loaded = false;
+};
+
+}  // namespace playtest

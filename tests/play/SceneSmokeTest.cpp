@@ -1,0 +1,19 @@
+#include "PlayFixture.h"
+
+namespace {
+
+TEST(GameScene, OpensLevelAndStartsPlay) {
+  playtest::PlayScene s(1, "level_1.json", 540, 960, true);
+  ASSERT_TRUE(s.loaded);
+  ASSERT_NE(s.gc(), nullptr);
+  EXPECT_TRUE(s.gc()->callStarted);
+  s.harness.RunFrames(30);
+  s.Screenshot("screenshots/play_opening.png");
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.WaitForAim());
+  s.Screenshot("screenshots/play_ready.png");
+  EXPECT_EQ(s.gm()->targetVoved, 1);
+  EXPECT_EQ(s.gc()->BubblesLeft(), 21);
+}
+
+}  // namespace

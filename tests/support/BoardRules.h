@@ -35,10 +35,12 @@ struct RulesScene : BoardScene {
     });
   }
 
-  BubbleBoard* Make(std::string_view picture) {
-    BuildPicture(picture);
+  BubbleBoard* Make(std::string_view picture) { return Make(MapFromPicture(picture)); }
+  BubbleBoard* Make(MapData map) {
+    Build(std::move(map));
     controller->_bubbleBoard = board;
     manager->targetVoved = board->mapData ? board->mapData->target : 0;
+    harness.RunFrames(1);  // the board's first frame clears its requests
     return board;
   }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "BoardRules.h"
+#include "GridRules.h"
 #include "ShippedLevels.h"
 
 using namespace content_test;

@@ -3,7 +3,8 @@
 #include "ShippedLevels.h"
 #include "board/MapData.h"
 #include "engine/Log.h"
-#include "support/BoardPicture.h"
+#include "GridRules.h"
+#include "support/BoardRules.h"
 
 using namespace content_test;
 using engine::LogLevel;
@@ -37,5 +38,44 @@ TEST(GameLoader, BoardBuildsEveryShippedLevel) {
         EXPECT_EQ(board->GetBubbleList()->size(), lv.bubbles.size()) << LevelPath(lv.number);
         EXPECT_EQ(scene.harness.log().Count(LogLevel::Warning) + scene.harness.log().Count(LogLevel::Error), 0)
             << LevelPath(lv.number) << ": " << (scene.harness.log().lines().empty() ? "" : scene.harness.log().lines()[0].text);
+    }
+}
+
+// With the real board's drop check: a blocker stuck under the lowest bubble of each level makes
+// nothing fall and no cloud burst, so every bubble hangs from the top row or from its own cloud.
+TEST(GameLoader, FirstDropCheckKeepsEveryShippedBubble) {
+    for (const ShippedLevel& lv : ShippedLevels()) {
+        MapData map;
+        ASSERT_TRUE(map.LoadFromText(ReadFile(LevelPath(lv.number)), LevelPath(lv.number)));
+        boardtest::RulesScene scene(uint64_t(lv.number));
+        BubbleBoard* board = scene.Build(std::move(map), lv.number);
+        scene.controller->_bubbleBoard = board;
+        scene.manager->targetVoved = board->mapData->target;
+        // An empty cell beside the grid whose neighbours do nothing when touched (spikes, death,
+        // clouds, smoke, lantern drains and power bubbles all act on a touching bubble).
+        LevelGrid grid(lv);
+        auto quiet = [](int id) {
+            return !(id == 11 || id == 13 || id == 63 || id == 64 || IsSmoke(id) || (id >= 5 && id <= 8));
+        };
+        int x = -1, y = -1;
+        for (int cy = 0; cy <= lv.mapSizeY && x < 0; ++cy)
+            for (int cx = 0; cx < COLUMNS && x < 0; ++cx) {
+                if (grid.At(cx, cy) >= 0 || ((cy & 1) && cx == 11)) continue;
+                int touching = 0;
+                bool calm = true;
+                for (auto [nx, ny] : LevelGrid::Neighbours(cx, cy)) {
+                    int n = grid.At(nx, ny);
+                    if (n < 0) continue;
+                    ++touching;
+                    calm = calm && quiet(lv.bubbles[size_t(n)].typeID);
+                }
+                if (touching > 0 && calm) x = cx, y = cy;
+            }
+        ASSERT_GE(x, 0) << LevelPath(lv.number) << ": no quiet cell beside the grid";
+        scene.Throw(10, x, y);  // metal: it matches nothing and pops nothing
+        board->needUpdateDrop = true;
+        board->UpdateProcessList();
+        EXPECT_EQ(scene.Kills(), 0) << LevelPath(lv.number);
+        EXPECT_EQ(scene.Drops(), 0) << LevelPath(lv.number);
     }
 }

@@ -330,11 +330,11 @@ void BuildGameScene() {
 
   GameObject* lose = panel("LoseMenu", "art/panel_lose", 760);
   Title(lose, "Level Failed", ps, 226);
-  ui::Text("Message", lose, "The kits are still waiting.", 22, {0.5f, 0.5f}, {300, 60}, {0, 70}, kInk);
-  ui::Text("Hint", lose, "Try again!", 28, {0.5f, 0.5f}, {300, 40}, {0, 20}, kInk);
-  onClick(ui::Button("Home", lose, "art/btn_home", {0.5f, 0.5f}, {76, 76}, {-70, -120}),
+  ui::Text("Message", lose, "The kits are still waiting.", 22, {0.5f, 0.5f}, {300, 40}, {0, 2}, kInk);
+  ui::Text("Hint", lose, "Try again!", 28, {0.5f, 0.5f}, {300, 40}, {0, -38}, kInk);
+  onClick(ui::Button("Home", lose, "art/btn_home", {0.5f, 0.5f}, {72, 72}, {-70, -125}),
           &GameSceneController::GoToHomeScene);
-  onClick(ui::Button("Restart", lose, "art/btn_retry", {0.5f, 0.5f}, {88, 88}, {70, -120}),
+  onClick(ui::Button("Restart", lose, "art/btn_retry", {0.5f, 0.5f}, {84, 84}, {70, -125}),
           &GameSceneController::RestartLevel);
   lose->SetActive(false);
   scene->LoseMenu = lose;

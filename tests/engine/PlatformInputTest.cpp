@@ -1,0 +1,84 @@
+// The window back end's event mapping, run on SDL's dummy video driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/Harness.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/WindowRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+struct PlatformInputTest : ::testing::Test {
+  Harness h;
+  void SetUp() override {
+    std::string error;
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "runs under SDL_VIDEODRIVER=dummy (ctest sets it)";
+    ASSERT_TRUE(Platform::Open("test", 540, 960, &error)) << error;
+  }
+  void TearDown() override { Platform::Close(); }
+  void Push(SDL_Event e) { SDL_PushEvent(&e); }
+};
+
+TEST_F(PlatformInputTest, MouseTouchAndKeysReachInputInGameCoordinates) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 100;
+  e.button.y = 160;  // from the top
+  Push(e);
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 3;
+  f.tfinger.x = 0.5f;
+  f.tfinger.y = 0.25f;
+  Push(f);
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_ESCAPE;
+  Push(k);
+  SDL_Event back{};
+  back.type = SDL_KEYDOWN;
+  back.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  Push(back);
+  Platform::PumpEvents();
+  h.RunFrames(1);
+
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition().x, 100);
+  EXPECT_EQ(Input::mousePosition().y, 960 - 160);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position.y, 720);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Back));
+  EXPECT_TRUE(Input::backKeyDown());
+
+  f.type = SDL_FINGERUP;
+  Push(f);
+  Platform::PumpEvents();
+  h.RunFrames(1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(PlatformInputTest, ClosingTheWindowAsksToQuit) {
+  Application::ResetQuit();
+  SDL_Event q{};
+  q.type = SDL_QUIT;
+  Push(q);
+  Platform::Run(600);  // returns at once instead of running ten seconds
+  EXPECT_TRUE(Application::quitRequested());
+  EXPECT_LT(Time::frameCount(), 10);
+  Application::ResetQuit();
+}
+
+}  // namespace

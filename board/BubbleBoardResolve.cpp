@@ -106,7 +106,7 @@ void BubbleBoard::RemoveFromKindLists(Bubble* b) {
 void BubbleBoard::UpdateProcessList() {
   Bubble* L = _lastFlyingBubble.get();
   GameplayController* gc = _gameplayController.get();
-  if (!L || !gc) return;
+  if (!L || !gc || !mapData) return;
 
   // A. The thrown bubble.
   if (BubbleIds::IsNormalID(L->ID) && L->effectID == 0) {
@@ -185,6 +185,12 @@ void BubbleBoard::UpdateProcessList() {
     gc->shootScoredCount += 1;
   }
   if (!_nextProcessList.empty()) needUpdateDrop = true;
+  // The meeting test looks a step ahead, so a bubble can come to rest out of reach of the bubble it
+  // met; one left touching nothing below the top row falls rather than floats.
+  bool loose = GetBubbleAt(L->_positionX, L->_positionY) == L && L->_positionY != mapData->mapSizeY &&
+               std::none_of(L->linkedBubbles.begin(), L->linkedBubbles.end(),
+                            [](const engine::Ref<Bubble>& r) { return static_cast<bool>(r); });
+  if (loose) needUpdateDrop = true;
   ClearProcessList();
 
   if (needUpdateDrop) {

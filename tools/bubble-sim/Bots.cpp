@@ -1,0 +1,202 @@
+#include "tools/bubble-sim/Bots.h"
+
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/bubble-sim/SimGame.h"
+
+#if __has_include("content/GameScene.h") && __has_include("play/GameManager.h")
+#define BUBBLE_SIM_HAS_SCENE 1
+#include "board/BubbleBoard.h"
+#include "board/MapData.h"
+#include "bubble/Bubble.h"
+#include "play/GameplayController.h"
+#else
+#define BUBBLE_SIM_HAS_SCENE 0
+#endif
+
+namespace sim {
+namespace {
+
+constexpr int KIT_SUB_ID = 51;
+constexpr int CLOUD_ID = 63;
+constexpr int MAX_FLIGHT_STEPS = 2000;
+// Candidate angles: every degree of the aimable range.
+constexpr double ANGLE_STEP = 1.0;
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+double Prediction::Value() const {
+  if (!lands) return -1;
+  // Rescues matter most, then what leaves the board; otherwise build towards a group, high up.
+  return kits * 1000.0 + popped * 10.0 + dropped * 15.0 + sameNeighbours * 3.0 + y * 0.01;
+}
+
+Action RandomBot::Next(const SimGame& game) {
+  double unit = static_cast<double>(SplitMix(state_) >> 11) * 0x1.0p-53;
+  Action a;
+  a.angle = std::round((game.MinAngle() + unit * (game.MaxAngle() - game.MinAngle())) * 10) / 10;
+  return a;
+}
+
+#if BUBBLE_SIM_HAS_SCENE
+
+Prediction PredictShot(double angle, int bubbleId) {
+  Prediction p;
+  GameplayController* gc = GameplayController::Instance;
+  BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
+  if (!gc || !board || !board->mapData || !gc->LoadedPosition) return p;
+  const float R = Bubble::BUBBLE_RADIUS;
+  const float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
+  const engine::Vector3 boardPos = board->transform().position();
+  const int top = board->mapData->mapSizeY;
+  const float P = board->RowPitch();
+
+  // The flight: one step of 1.2 x velocity a frame, bouncing off the side walls; before each step
+  // the board's test of the bubble's height and of the point one velocity ahead.
+  engine::Vector2 v = gc->GetVelocity(static_cast<float>(angle));
+  engine::Vector3 pos = gc->LoadedPosition->transform().position();
+  bool met = false;
+  for (int i = 0; i < MAX_FLIGHT_STEPS && !met; ++i) {
+    pos.x += 1.2f * v.x;
+    pos.y += 1.2f * v.y;
+    if (pos.x < left) {
+      v.x = -v.x;
+      pos.x = left;
+    } else if (pos.x > right) {
+      v.x = -v.x;
+      pos.x = right;
+    }
+    if (pos.y < board->lowestBubblePos - R) continue;
+    if (pos.y > boardPos.y) {
+      met = true;
+      break;
+    }
+    Bubble* hit = board->MeetAnyBubble({pos.x + v.x, pos.y + v.y, 0}, true, nullptr);
+    if (hit && hit->IsABounce()) return p;  // the bumper's deflection is not predicted
+    if (hit) met = true;
+  }
+  if (!met) return p;
+
+  // The cell, as the board chooses it: nearest row and column, stepping back while occupied.
+  auto cellOf = [&](engine::Vector3 world, int& x, int& y) {
+    float lx = world.x - boardPos.x, ly = world.y - boardPos.y;
+    y = top + static_cast<int>(std::nearbyint(ly / P));
+    if (y > top) y = top;
+    float shift = board->IsShiftedRow(y) ? R / 2 : 0;
+    x = static_cast<int>(std::nearbyint((lx - shift) / R));
+    x = std::clamp(x, 0, BubbleBoard::COLUMNS - 1);
+  };
+  int x = 0, y = 0;
+  cellOf(pos, x, y);
+  engine::Vector2 step{v.x / 10, v.y / 10};
+  for (int guard = 0; guard < 400 && board->GetBubbleAt(x, y); ++guard) {
+    pos.x -= step.x;
+    pos.y -= step.y;
+    if (pos.x <= left) {
+      pos.x = left;
+      step.x = -step.x;
+    } else if (pos.x >= right) {
+      pos.x = right;
+      step.x = -step.x;
+    }
+    cellOf(pos, x, y);
+  }
+  if (board->GetBubbleAt(x, y)) return p;
+  p.lands = true;
+  p.x = x;
+  p.y = y;
+
+  // The group of the thrown colour it joins.
+  auto key = [](int cx, int cy) { return (static_cast<long long>(cy) << 8) | (cx & 0xff); };
+  std::unordered_set<long long> group{key(x, y)};
+  std::vector<std::pair<int, int>> work{{x, y}};
+  std::vector<Bubble*> popped;
+  while (!work.empty()) {
+    auto [cx, cy] = work.back();
+    work.pop_back();
+    for (auto [nx, ny] : board->NeighbourCells(cx, cy)) {
+      Bubble* n = board->GetBubbleAt(nx, ny);
+      if (!n || n->ID != bubbleId || !group.insert(key(nx, ny)).second) continue;
+      if (cx == x && cy == y) ++p.sameNeighbours;
+      popped.push_back(n);
+      work.push_back({nx, ny});
+    }
+  }
+  if (group.size() < 3) return p;
+  p.popped = static_cast<int>(popped.size());
+  for (Bubble* b : popped)
+    if (b->subID == KIT_SUB_ID) ++p.kits;
+
+  // What no longer hangs from the top row or a cloud once the group is gone.
+  std::unordered_set<const Bubble*> gone(popped.begin(), popped.end());
+  std::unordered_set<const Bubble*> held;
+  std::vector<Bubble*> stack;
+  for (const engine::Ref<Bubble>& ref : board->_bubbleList) {
+    Bubble* b = ref.get();
+    if (b && !gone.count(b) && (b->_positionY == top || b->ID == CLOUD_ID) && held.insert(b).second) stack.push_back(b);
+  }
+  while (!stack.empty()) {
+    Bubble* b = stack.back();
+    stack.pop_back();
+    for (auto [nx, ny] : board->NeighbourCells(b->_positionX, b->_positionY)) {
+      Bubble* n = board->GetBubbleAt(nx, ny);
+      if (n && !gone.count(n) && held.insert(n).second) stack.push_back(n);
+    }
+  }
+  for (const engine::Ref<Bubble>& ref : board->_bubbleList) {
+    const Bubble* b = ref.get();
+    if (!b || gone.count(b) || held.count(b)) continue;
+    ++p.dropped;
+    if (b->subID == KIT_SUB_ID) ++p.kits;
+  }
+  return p;
+}
+
+Action GreedyBot::Next(const SimGame& game) {
+  GameplayController* gc = GameplayController::Instance;
+  Action best;
+  if (!gc || !gc->_loadedBubble) return best;
+  auto bestFor = [&](int id, double& angle) {
+    double value = -2;
+    for (double a = game.MinAngle(); a <= game.MaxAngle() + 1e-9; a += ANGLE_STEP) {
+      double v = PredictShot(a, id).Value();
+      if (v > value) {
+        value = v;
+        angle = a;
+      }
+    }
+    return value;
+  };
+  double loadedAngle = 90, waitingAngle = 90;
+  double loaded = bestFor(gc->_loadedBubble->ID, loadedAngle);
+  if (!swapped_ && gc->_waitingBubble) {
+    double waiting = bestFor(gc->_waitingBubble->ID, waitingAngle);
+    if (waiting > loaded + 5) {
+      swapped_ = true;
+      best.swap = true;
+      return best;
+    }
+  }
+  swapped_ = false;
+  best.angle = loadedAngle;
+  return best;
+}
+
+#else
+
+Prediction PredictShot(double, int) { return {}; }
+
+Action GreedyBot::Next(const SimGame&) { return {}; }
+
+#endif
+
+}  // namespace sim

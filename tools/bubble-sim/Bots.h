@@ -1,0 +1,44 @@
+#pragma once
+// The players that choose their own actions: random angles, or the greedy choice of the angle
+// (and the swap) whose predicted landing pops, drops and rescues most.
+#include <cstdint>
+
+#include "tools/bubble-sim/SimOptions.h"
+
+namespace sim {
+
+class SimGame;
+
+// Uniform angles in the aimable range from a generator of its own, so the game's random
+// stream is the same as in a replay of the printed angles.
+class RandomBot {
+ public:
+  explicit RandomBot(std::uint64_t seed) : state_(seed) {}
+  Action Next(const SimGame& game);
+
+ private:
+  std::uint64_t state_;
+};
+
+// Where a throw at one angle is predicted to land and what that does.
+struct Prediction {
+  bool lands = false;      // false when the path meets a bumper (not predicted) or nothing
+  int x = 0, y = 0;        // grid cell
+  int popped = 0, dropped = 0, kits = 0;
+  int sameNeighbours = 0;  // bubbles of the thrown colour touching the cell
+  double Value() const;
+};
+
+// Predicts the landing of a bubble of that ID thrown at the angle on the current board, with the
+// flight step, the wall bounce and the board's own meeting test and cell geometry.
+Prediction PredictShot(double angle, int bubbleId);
+
+class GreedyBot {
+ public:
+  Action Next(const SimGame& game);
+
+ private:
+  bool swapped_ = false;  // a swap is followed by a throw, never by another swap
+};
+
+}  // namespace sim

@@ -1,0 +1,264 @@
+#include "tools/bubble-sim/SimGame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "board/GlobalData.h"
+#include "board/MapData.h"
+#include "engine/AtomicFile.h"
+#include "engine/Harness.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+
+#if __has_include("content/GameScene.h") && __has_include("play/GameManager.h")
+#define BUBBLE_SIM_HAS_SCENE 1
+#include "board/BubbleBoard.h"
+#include "bubble/Bubble.h"
+#include "content/GameScene.h"
+#include "engine/render/Camera.h"
+#include "play/GameManager.h"
+#include "play/GameplayController.h"
+#include "shell/PlayerPrefs.h"
+#else
+#define BUBBLE_SIM_HAS_SCENE 0
+#endif
+
+namespace sim {
+namespace {
+
+// The phone-shaped screen every run uses, so the play field is the same on every machine.
+constexpr int SCREEN_W = 540, SCREEN_H = 960;
+// Frame budgets: an action settles well within 30 s of game time; the opening within 20 s.
+constexpr int ACTION_FRAMES = 60 * 30;
+constexpr int OPENING_FRAMES = 60 * 20;
+constexpr int FINISH_FRAMES = 60 * 40;
+// The level number a level file of another name is played as (past the tutorials' levels).
+constexpr int FILE_LEVEL = 300;
+
+// A level file's number when its name is one of the shipped ones.
+int LevelOfFileName(const std::string& path) {
+  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) name.resize(name.size() - 5);
+  for (int level = 1; level <= GlobalData::LEVEL_COUNT; ++level) {
+    std::string shipped = MapData::ResourcePath(level);
+    if (shipped.substr(shipped.find_last_of('/') + 1) == name) return level;
+  }
+  return FILE_LEVEL;
+}
+
+}  // namespace
+
+struct SimGame::Scene {
+  explicit Scene(std::uint64_t seed) : harness(seed) {}
+  engine::Harness harness;
+  int level = 1;
+};
+
+SimGame::SimGame() = default;
+
+SimGame::~SimGame() {
+  scene_.reset();
+  GlobalData::Reset();
+}
+
+bool SimGame::HasGameScene() { return BUBBLE_SIM_HAS_SCENE != 0; }
+
+bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::string& error) {
+  engine::Debug::SetConsoleEnabled(false);
+  MapData map;
+  if (!path.empty()) {
+    std::optional<std::string> text = engine::ReadWholeFile(path);
+    if (!text) {
+      error = "cannot read level file '" + path + "'";
+      return false;
+    }
+    if (!map.LoadFromText(*text, path)) {
+      error = "broken level file '" + path + "': " + map.loadError;
+      return false;
+    }
+    level = LevelOfFileName(path);
+  } else {
+    map.LoadData(level);
+    if (!map.isPlayable) {
+      error = "level " + std::to_string(level) + " (" + map.fileName + "): " + map.loadError;
+      return false;
+    }
+  }
+
+  scene_ = std::make_unique<Scene>(seed);
+  scene_->level = level;
+  engine::Screen::SetSize(SCREEN_W, SCREEN_H);
+  GlobalData::Reset();
+  GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+  GlobalData::PreloadedMapData[level] = std::move(map);
+  GlobalData::DataLoaded = true;
+  GlobalData::SetCurrentLevel(level);
+#if BUBBLE_SIM_HAS_SCENE
+  Utilities::PlayerPrefs::Reload();
+  content::RegisterGameScene();
+  if (!scene_->harness.LoadScene("GameScene")) {
+    error = "the game scene did not load";
+    return false;
+  }
+  Step(1);
+  // Skip the opening scroll as a player may, with a touch once the board is shown.
+  engine::Harness& h = scene_->harness;
+  for (int i = 0; i < OPENING_FRAMES; ++i) {
+    GameplayController* gc = GameplayController::Instance;
+    if (!gc || gc->allLoadingDone) break;
+    Step(1);
+  }
+  if (GameplayController* gc = GameplayController::Instance; gc && !gc->startGamePhase1Ended) {
+    h.PointerDown({1, SCREEN_H - 1.0f});
+    Step(1);
+    h.PointerUp({1, SCREEN_H - 1.0f});
+    Step(1);
+  }
+  for (int i = 0; i < OPENING_FRAMES; ++i) {
+    GameplayController* gc = GameplayController::Instance;
+    if (!gc || gc->gameStarted) break;
+    Step(1);
+  }
+  WaitUntilReady();
+
+  // The aimable range: the directions in which some point of the aiming area lies.
+  if (GameplayController* gc = GameplayController::Instance; gc && gc->LoadedPosition) {
+    engine::Vector3 from = gc->LoadedPosition->transform().position();
+    auto aimable = [&](double angle) {
+      double rad = angle * M_PI / 180;
+      for (float d = 0.25f; d < 12; d += 0.25f) {
+        engine::Vector3 p{from.x + d * static_cast<float>(std::cos(rad)), from.y + d * static_cast<float>(std::sin(rad)), 0};
+        if (gc->IsOverAimingArea(p)) return true;
+      }
+      return false;
+    };
+    double lo = 90, hi = 90;
+    while (lo > 0.5 && aimable(lo - 0.5)) lo -= 0.5;
+    while (hi < 179.5 && aimable(hi + 0.5)) hi += 0.5;
+    minAngle_ = lo;
+    maxAngle_ = hi;
+  }
+#endif
+  return true;
+}
+
+bool SimGame::Step(int frames) {
+  scene_->harness.RunFrames(frames);
+  frames_ += frames;
+  return true;
+}
+
+bool SimGame::WaitUntilReady() {
+#if BUBBLE_SIM_HAS_SCENE
+  for (int i = 0; i < ACTION_FRAMES; ++i) {
+    GameplayController* gc = GameplayController::Instance;
+    if (!gc) return false;
+    if (gc->gameEnded) return true;
+    Bubble* loaded = gc->_loadedBubble.get();
+    if (gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing && !gc->bubbleSwapping &&
+        gc->shootDelay <= 0)
+      return true;
+    Step(1);
+  }
+  stalled_ = true;
+#endif
+  return false;
+}
+
+bool SimGame::Act(const Action& action) {
+#if BUBBLE_SIM_HAS_SCENE
+  GameplayController* gc = GameplayController::Instance;
+  if (!scene_ || !gc || stalled_) return false;
+  engine::Harness& h = scene_->harness;
+  engine::Vector3 target;
+  if (action.swap) {
+    if (!gc->WaitingPosition) return false;
+    target = gc->WaitingPosition->transform().position();
+  } else {
+    // A touch in the middle of the stretch of the aiming area that lies in the aimed direction.
+    engine::Vector3 from = gc->LoadedPosition->transform().position();
+    double rad = action.angle * M_PI / 180;
+    float cx = static_cast<float>(std::cos(rad)), cy = static_cast<float>(std::sin(rad));
+    float first = -1, last = -1;
+    for (float d = 0.1f; d < 12; d += 0.05f) {
+      engine::Vector3 p{from.x + d * cx, from.y + d * cy, 0};
+      if (!gc->IsOverAimingArea(p)) continue;
+      if (first < 0) first = d;
+      last = d;
+    }
+    // A direction that misses the area: the touch lands beside the launch point and throws nothing.
+    float d = first < 0 ? 0.1f : (first + last) / 2;
+    target = {from.x + d * cx, from.y + d * cy, 0};
+  }
+  engine::Vector3 s = engine::Camera::WorldToScreenMain(target);
+  h.PointerDown({s.x, s.y});
+  Step(1);
+  h.PointerUp({s.x, s.y});
+  Step(1);
+  return WaitUntilReady();
+#else
+  (void)action;
+  return false;
+#endif
+}
+
+bool SimGame::Playing() const {
+#if BUBBLE_SIM_HAS_SCENE
+  GameplayController* gc = GameplayController::Instance;
+  return gc && !gc->gameEnded && !stalled_;
+#else
+  return false;
+#endif
+}
+
+Snapshot SimGame::Snap() const {
+  Snapshot s;
+#if BUBBLE_SIM_HAS_SCENE
+  GameplayController* gc = GameplayController::Instance;
+  if (!gc) return s;
+  if (BubbleBoard* board = gc->_bubbleBoard.get()) {
+    for (const engine::Ref<Bubble>& ref : board->_bubbleList) {
+      const Bubble* b = ref.get();
+      if (!b) continue;
+      s.grid.push_back({b->_positionX, b->_positionY, b->ID, b->subID, b->dataValue, b->effectID});
+    }
+  }
+  std::sort(s.grid.begin(), s.grid.end(), [](const Cell& a, const Cell& b) {
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  if (GameManager* gm = GameManager::currentInstance) {
+    s.score = gm->CurrentScore;
+    s.kitsRescued = gm->result;
+    s.kitsRequired = gm->targetVoved;
+  }
+  s.remaining = gc->BubblesLeft();
+  if (gc->victoryAnnounced > 0)
+    s.state = "won";
+  else if (gc->defeatAnnounced > 0)
+    s.state = "lost";
+#endif
+  return s;
+}
+
+Outcome SimGame::Finish() {
+  Outcome o;
+#if BUBBLE_SIM_HAS_SCENE
+  GameplayController* gc = GameplayController::Instance;
+  GameManager* gm = GameManager::currentInstance;
+  if (!gc || !gm) return o;
+  if (gc->victoryAnnounced > 0) {
+    // The closing sequence turns the bubbles left into points and then stores the stars.
+    std::string key = "LevelStar-" + std::to_string(scene_->level);
+    for (int i = 0; i < FINISH_FRAMES && Utilities::PlayerPrefs::GetInt(key, 0) == 0; ++i) Step(1);
+    o.result = "won";
+    o.stars = Utilities::PlayerPrefs::GetInt(key, 0);
+  } else if (gc->defeatAnnounced > 0) {
+    o.result = "lost";
+  }
+  if ((gm = GameManager::currentInstance)) o.score = gm->CurrentScore;
+#endif
+  return o;
+}
+
+}  // namespace sim

@@ -1,0 +1,69 @@
+#pragma once
+// One level of the real game scene played headless: the same controller, board and sequences as
+// the game, no window, silent audio, fixed frame time. Actions are injected as touches.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/bubble-sim/SimOptions.h"
+
+namespace sim {
+
+// One bubble of the board: [x, y, ID, subID, dataValue, effectID].
+struct Cell {
+  int x = 0, y = 0, id = 0, subID = -1, dataValue = -1, effectID = 0;
+};
+
+struct Snapshot {
+  std::vector<Cell> grid;  // sorted by row, then column
+  int score = 0;
+  int kitsRescued = 0, kitsRequired = 0;
+  int remaining = 0;
+  const char* state = "playing";  // "playing", "won" or "lost"
+};
+
+struct Outcome {
+  const char* result = "stopped";  // "won", "lost" or "stopped"
+  int score = 0;
+  int stars = 0;
+};
+
+class SimGame {
+ public:
+  SimGame();
+  ~SimGame();
+  SimGame(const SimGame&) = delete;
+  SimGame& operator=(const SimGame&) = delete;
+
+  // Whether this build carries the game scene; without it a run stops at once.
+  static bool HasGameScene();
+
+  // Reads the level (a shipped number or a file) and opens the game scene until the first aim is
+  // possible. False with a one-line reason when the level cannot be played.
+  bool Open(int level, const std::string& path, std::uint64_t seed, std::string& error);
+
+  // Applies one action and waits until the board has settled (or the level ended).
+  // False when the game did not come back to rest within its frame budget.
+  bool Act(const Action& action);
+
+  bool Playing() const;
+  Snapshot Snap() const;
+  // Lets a won level's closing sequence award its bonus and stars.
+  Outcome Finish();
+
+  // The aim angles a touch on the aiming area can give, in degrees.
+  double MinAngle() const { return minAngle_; }
+  double MaxAngle() const { return maxAngle_; }
+  long frames() const { return frames_; }
+
+ private:
+  struct Scene;
+  bool Step(int frames);
+  bool WaitUntilReady();
+  std::unique_ptr<Scene> scene_;
+  double minAngle_ = 10, maxAngle_ = 170;
+  long frames_ = 0;
+  bool stalled_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,157 @@
+#include "tools/bubble-sim/SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <system_error>
+
+namespace sim {
+namespace {
+
+constexpr int LEVEL_COUNT = 300;
+
+template <typename T>
+bool ParseInteger(std::string_view text, T& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseDouble(std::string_view text, double& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ParseShots(std::string_view list, std::vector<Action>& out, std::string& error) {
+  size_t start = 0;
+  while (true) {
+    size_t comma = list.find(',', start);
+    std::string_view item = list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    Action a;
+    if (item == "swap") {
+      a.swap = true;
+    } else if (!ParseDouble(item, a.angle) || a.angle < 0 || a.angle > 180) {
+      error = "--shots: '" + std::string(item) + "' is neither an angle from 0 to 180 nor 'swap'";
+      return false;
+    }
+    out.push_back(a);
+    if (comma == std::string_view::npos) return true;
+    start = comma + 1;
+  }
+}
+
+bool ParseRange(std::string_view text, int& first, int& last) {
+  size_t dash = text.find('-');
+  if (dash == std::string_view::npos) {
+    if (!ParseInteger(text, first)) return false;
+    last = first;
+  } else if (!ParseInteger(text.substr(0, dash), first) || !ParseInteger(text.substr(dash + 1), last)) {
+    return false;
+  }
+  return first >= 1 && last <= LEVEL_COUNT && first <= last;
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: bubble-sim --level N|PATH [--seed S] [--shots LIST] [--bot greedy|random] [--max-shots K]\n"
+         "       bubble-sim --verify [--levels A-B] [--runs R] [--jobs J] [--report FILE]\n";
+}
+
+std::string FormatAngle(double angle) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, angle);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+ParseResult ParseArgs(const std::vector<std::string>& args) {
+  ParseResult result;
+  SimOptions o;
+  bool haveLevel = false, haveShots = false, singleOnly = false, verifyOnly = false;
+  std::string singleName, verifyName;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      result.help = true;
+      return result;
+    }
+    if (arg == "--verify") {
+      o.verify = true;
+      continue;
+    }
+    static const std::string_view withValue[] = {"--level", "--seed",   "--shots", "--bot",   "--max-shots",
+                                                 "--levels", "--runs", "--jobs",  "--report"};
+    bool known = false;
+    for (std::string_view name : withValue) known = known || arg == name;
+    if (!known) return fail("unknown option '" + arg + "'");
+    if (i + 1 >= args.size()) return fail(arg + " needs a value");
+    const std::string& value = args[++i];
+
+    if (arg == "--level") {
+      haveLevel = true;
+      int n = 0;
+      if (ParseInteger(std::string_view(value), n)) {
+        if (n < 1 || n > LEVEL_COUNT) return fail("--level: " + value + " is not a level from 1 to 300");
+        o.level = n;
+        o.levelPath.clear();
+      } else {
+        o.level = 0;
+        o.levelPath = value;
+      }
+    } else if (arg == "--seed") {
+      if (!ParseInteger(std::string_view(value), o.seed)) return fail("--seed: '" + value + "' is not a whole number");
+    } else if (arg == "--shots") {
+      haveShots = true;
+      o.shots.clear();
+      if (!ParseShots(value, o.shots, result.error)) return result;
+    } else if (arg == "--bot") {
+      if (value == "greedy")
+        o.bot = Bot::Greedy;
+      else if (value == "random")
+        o.bot = Bot::Random;
+      else
+        return fail("--bot: '" + value + "' is neither 'greedy' nor 'random'");
+    } else if (arg == "--max-shots") {
+      if (!ParseInteger(std::string_view(value), o.maxShots) || o.maxShots < 0)
+        return fail("--max-shots: '" + value + "' is not a count");
+    } else if (arg == "--levels") {
+      if (!ParseRange(value, o.firstLevel, o.lastLevel))
+        return fail("--levels: '" + value + "' is not a range A-B within 1-300");
+    } else if (arg == "--runs") {
+      if (!ParseInteger(std::string_view(value), o.runs) || o.runs < 1) return fail("--runs: '" + value + "' is not a positive count");
+    } else if (arg == "--jobs") {
+      if (!ParseInteger(std::string_view(value), o.jobs) || o.jobs < 1 || o.jobs > 256)
+        return fail("--jobs: '" + value + "' is not a count from 1 to 256");
+    } else {
+      o.reportPath = value;
+    }
+    bool single = arg == "--level" || arg == "--seed" || arg == "--shots" || arg == "--bot" || arg == "--max-shots";
+    if (single) {
+      singleOnly = true;
+      singleName = arg;
+    } else {
+      verifyOnly = true;
+      verifyName = arg;
+    }
+  }
+
+  if (o.verify) {
+    if (singleOnly) return fail(singleName + " cannot be used with --verify");
+  } else {
+    if (verifyOnly) return fail(verifyName + " needs --verify");
+    if (!haveLevel) return fail("--level or --verify is required");
+    if (haveShots && o.bot != Bot::None) return fail("--shots and --bot cannot be used together");
+  }
+  result.options = std::move(o);
+  return result;
+}
+
+}  // namespace sim

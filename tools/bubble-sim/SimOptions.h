@@ -1,0 +1,51 @@
+#pragma once
+// The command line of bubble-sim: one level played (a replay or a bot) or the verification of a
+// range of levels. Parsing never exits; a bad command line comes back as one error line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+// One action of a replay: an aim angle in degrees (0 right, 90 up), or a tap on the swap area.
+struct Action {
+  bool swap = false;
+  double angle = 90;
+};
+
+enum class Bot { None, Greedy, Random };
+
+struct SimOptions {
+  bool verify = false;
+
+  // One level.
+  int level = 0;          // a shipped level number, or 0 when levelPath is given
+  std::string levelPath;  // a level file of any name
+  std::uint64_t seed = 1;
+  std::vector<Action> shots;
+  Bot bot = Bot::None;
+  int maxShots = 200;  // actions before the run is stopped
+
+  // Verification.
+  int firstLevel = 1, lastLevel = 300;
+  int runs = 5;
+  int jobs = 2;
+  std::string reportPath;
+};
+
+struct ParseResult {
+  std::optional<SimOptions> options;
+  std::string error;  // one line, set when options is empty
+  bool help = false;
+};
+
+ParseResult ParseArgs(const std::vector<std::string>& args);
+
+// The usage text printed for --help.
+const char* Usage();
+
+// Formats an angle the way replays print it: shortest decimal that reads back the same value.
+std::string FormatAngle(double angle);
+
+}  // namespace sim

@@ -33,6 +33,8 @@ constexpr int SCREEN_W = 540, SCREEN_H = 960;
 constexpr int ACTION_FRAMES = 60 * 30;
 constexpr int OPENING_FRAMES = 60 * 20;
 constexpr int FINISH_FRAMES = 60 * 40;
+// Frames without a change of score before the points of a throw count as all awarded.
+constexpr int QUIET_FRAMES = 30;
 // The level number a level file of another name is played as (past the tutorials' levels).
 constexpr int FILE_LEVEL = 300;
 
@@ -151,14 +153,21 @@ bool SimGame::Step(int frames) {
 
 bool SimGame::WaitUntilReady() {
 #if BUBBLE_SIM_HAS_SCENE
+  int lastScore = -1, quiet = 0;
   for (int i = 0; i < ACTION_FRAMES; ++i) {
     GameplayController* gc = GameplayController::Instance;
     if (!gc) return false;
     if (gc->gameEnded) return true;
     Bubble* loaded = gc->_loadedBubble.get();
-    if (gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing && !gc->bubbleSwapping &&
-        gc->shootDelay <= 0)
-      return true;
+    GameManager* gm = GameManager::currentInstance;
+    int score = gm ? gm->CurrentScore : 0;
+    bool rest = gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing &&
+                !gc->bubbleSwapping && gc->shootDelay <= 0 && !gc->NeedExecutingBubbleList && gc->KillList.empty() &&
+                gc->DropList.empty() && !GameplayController::WAIT_TO_KILL;
+    // The pops and drops award their points a little after the board has come to rest.
+    quiet = rest && score == lastScore ? quiet + 1 : 0;
+    lastScore = score;
+    if (quiet >= QUIET_FRAMES) return true;
     Step(1);
   }
   stalled_ = true;

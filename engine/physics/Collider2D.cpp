@@ -36,7 +36,21 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return rb && rb->isActiveAndEnabled() ? rb : nullptr;
 }
 
-void Collider2D::OnEnable() { dirty_ = true; }
+Rigidbody2D* Collider2D::FindRigidbody() {
+  const Transform* root = &transform();
+  while (root->parent()) root = root->parent();
+  if (rbEpoch_ != Rigidbody2D::epoch() || rootCache_ != root) {
+    rbCache_ = attachedRigidbody();
+    rbEpoch_ = Rigidbody2D::epoch();
+    rootCache_ = root;
+  }
+  return rbCache_ && rbCache_->isActiveAndEnabled() ? rbCache_ : nullptr;
+}
+
+void Collider2D::OnEnable() {
+  dirty_ = true;
+  stamp_.Invalidate();
+}
 void Collider2D::OnDisable() { DestroyFixture(); }
 
 void Collider2D::ForgetBody(b2Body* body) {
@@ -59,8 +73,10 @@ void Collider2D::DestroyFixture() {
 }
 
 void Collider2D::Sync() {
-  Rigidbody2D* rb = attachedRigidbody();
+  Rigidbody2D* rb = FindRigidbody();
   b2Body* want = rb ? rb->body() : nullptr;
+  bool unmoved = stamp_.Same(transform());
+  if (unmoved && !dirty_ && fixture_ && onBody_ && onBody_ == (want ? want : ownBody_)) return;
   Transform& t = transform();
   Vector3 pos = t.position();
   float angle = t.eulerAngles().z * Mathf::Deg2Rad;

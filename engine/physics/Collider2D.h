@@ -3,6 +3,7 @@
 // its own. Queries (Physics2D) see only colliders of active, enabled objects.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/physics/PoseStamp.h"
 
 class b2Body;
 class b2Fixture;
@@ -40,7 +41,13 @@ class Collider2D : public Component {
 
  private:
   void DestroyFixture();
+  Rigidbody2D* FindRigidbody();
   b2Fixture* fixture_ = nullptr;
+  // The rigidbody found last time, valid while no rigidbody came or went and the tree's root is the same.
+  Rigidbody2D* rbCache_ = nullptr;
+  unsigned rbEpoch_ = 0;
+  const Transform* rootCache_ = nullptr;
+  PoseStamp stamp_;
   b2Body* ownBody_ = nullptr;  // static body when no rigidbody carries the collider
   b2Body* onBody_ = nullptr;
   Vector2 offset_;

@@ -19,20 +19,31 @@ b2BodyType ToB2(RigidbodyType2D t) {
   }
   return b2_dynamicBody;
 }
+unsigned g_epoch = 1;
 }  // namespace
 
+unsigned Rigidbody2D::epoch() { return g_epoch; }
+
 Rigidbody2D::Rigidbody2D() {
+  ++g_epoch;
   Registry<Rigidbody2D>::Add(this);
   Physics2D::EnsureInstalled();
 }
 
 Rigidbody2D::~Rigidbody2D() {
+  ++g_epoch;
   DestroyBody();
   Registry<Rigidbody2D>::Remove(this);
 }
 
-void Rigidbody2D::OnEnable() { CreateBody(); }
-void Rigidbody2D::OnDisable() { DestroyBody(); }
+void Rigidbody2D::OnEnable() {
+  ++g_epoch;
+  CreateBody();
+}
+void Rigidbody2D::OnDisable() {
+  ++g_epoch;
+  DestroyBody();
+}
 
 void Rigidbody2D::CreateBody() {
   if (body_) return;
@@ -153,6 +164,7 @@ void Rigidbody2D::WakeUp() {
 
 void Rigidbody2D::PullTransform() {
   if (!body_) CreateBody();
+  if (stamp_.Same(transform())) return;
   Vector3 p = transform().position();
   float a = transform().eulerAngles().z;
   if (p.x == lastPos_.x && p.y == lastPos_.y && a == lastAngle_) return;

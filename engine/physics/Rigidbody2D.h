@@ -4,6 +4,7 @@
 // transform from code moves the body.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/physics/PoseStamp.h"
 
 class b2Body;
 
@@ -46,6 +47,8 @@ class Rigidbody2D : public Component {
   void OnDisable() override;
 
   // Physics internals.
+  // Changes whenever a rigidbody is made, freed, enabled or disabled (colliders cache their body).
+  static unsigned epoch();
   b2Body* body() const { return body_; }
   void PullTransform();  // body pose from the transform when code moved the object
   void PushTransform();  // transform from the body after a step
@@ -62,6 +65,7 @@ class Rigidbody2D : public Component {
   float pendingAngular_ = 0;
   Vector2 lastPos_;
   float lastAngle_ = 0;
+  PoseStamp stamp_;
 };
 
 }  // namespace engine

@@ -145,11 +145,13 @@ bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
     if (d.flipX) std::swap(umin, umax), umin = img->w - umin, umax = img->w - umax;
   }
 
-  const float radius = 0.5f * std::sqrt(d.size.x * d.size.x + d.size.y * d.size.y) + 1;
-  int y0 = std::max(0, static_cast<int>(std::floor(d.center.y - radius)));
-  int y1 = std::min(target->h, static_cast<int>(std::ceil(d.center.y + radius)));
-  int xa = std::max(0, static_cast<int>(std::floor(d.center.x - radius)));
-  int xb = std::min(target->w, static_cast<int>(std::ceil(d.center.x + radius)));
+  // The turned rectangle's bounding box.
+  const double dw = native ? img->w : d.size.x, dh = native ? img->h : d.size.y;
+  const double ex = 0.5 * (std::fabs(c) * dw + std::fabs(s) * dh) + 1, ey = 0.5 * (std::fabs(s) * dw + std::fabs(c) * dh) + 1;
+  int y0 = std::max(0, static_cast<int>(std::floor(d.center.y - ey)));
+  int y1 = std::min(target->h, static_cast<int>(std::ceil(d.center.y + ey)));
+  int xa = std::max(0, static_cast<int>(std::floor(d.center.x - ex)));
+  int xb = std::min(target->w, static_cast<int>(std::ceil(d.center.x + ex)));
   if (y0 >= y1 || xa >= xb) return true;
 
   auto fac = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };

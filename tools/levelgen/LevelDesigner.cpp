@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Ids.h"
+#include "Playtest.h"
 #include "Specials.h"
 
 namespace levelgen {
@@ -92,9 +93,9 @@ LevelData LevelDesigner::Build() {
         Colour();
         AddRandomIdentifiers();
         Specials::Place(*this);
-        if (!PlaceKits()) continue;
         ChooseForcedBubbles();
         FillTables();
+        if (!ChooseKits()) continue;
         SetMovesAndStars();
         if (Validate(why)) return ToData();
     }
@@ -259,6 +260,13 @@ bool LevelDesigner::BuildGrid() {
     Grid shape(plan_.rows);
     DrawShape(plan_.shape, shape, rng_, plan_.word);
     HangFromTop(shape, 3);
+    // Past the first world many shapes hang from a full bar, so they cannot be cut loose at once.
+    if (level_ > 10 && rng_.Chance(0.25 + 0.5 * plan_.difficulty)) {
+        int bar = plan_.difficulty > 0.5 ? 2 : 1;
+        for (int y = shape.top(); y > shape.top() - bar; --y)
+            for (int x = 0; x < Grid::COLUMNS; ++x)
+                if (shape.Valid(x, y)) shape.at(x, y).used = true;
+    }
     int minCells = level_ <= 3 ? 18 : 26;
     if (shape.CountUsed() < minCells) {
         shape = Grid(plan_.rows);
@@ -400,6 +408,49 @@ void LevelDesigner::AddRandomIdentifiers() {
     }
 }
 
+bool LevelDesigner::ChooseKits() {
+    // Harder levels try several kit placements and keep the one the test player needs the most
+    // throws for, among those it always wins.
+    int variants = 1 + int(std::round(plan_.difficulty * 4));
+    int wanted = plan_.kits;
+    Grid bare = grid_;
+    Grid bestGrid = grid_;
+    std::vector<CellPos> bestKits;
+    int bestWins = -1;
+    double bestAverage = 0;
+    int bestMost = 0;
+    for (int v = 0; v < variants; ++v) {
+        grid_ = bare;
+        kitCells_.clear();
+        plan_.kits = wanted;
+        if (!PlaceKits()) continue;
+        data_.moves = 90;
+        LevelData trial = ToData();
+        int wins = 0, most = 0;
+        double sum = 0;
+        for (int run = 0; run < 4; ++run) {
+            PlayResult r = Playtest(trial, uint64_t(level_) * 7919 + uint64_t(v) * 31 + uint64_t(run));
+            wins += r.won ? 1 : 0;
+            sum += r.throws;
+            most = std::max(most, r.throws);
+        }
+        if (wins > bestWins || (wins == bestWins && sum / 4 > bestAverage)) {
+            bestWins = wins;
+            bestAverage = sum / 4;
+            bestMost = most;
+            bestGrid = grid_;
+            bestKits = kitCells_;
+        }
+    }
+    if (bestKits.empty()) return false;
+    grid_ = bestGrid;
+    kitCells_ = bestKits;
+    plan_.kits = int(kitCells_.size());
+    testThrows_ = bestAverage;
+    testMostThrows_ = bestMost;
+    return true;
+}
+
 bool LevelDesigner::PlaceKits() {
     std::vector<int> depth = ReachDepth(grid_);
     auto isDeathNear = [&](CellPos p) {
@@ -530,24 +581,18 @@ void LevelDesigner::SetMovesAndStars() {
     std::vector<int> depth = ReachDepth(grid_);
     int deepestKit = 0;
     for (CellPos k : kitCells_) deepestKit = std::max(deepestKit, depth[size_t(k.y * Grid::COLUMNS + k.x)]);
-    // Bubbles that stand between the player and the kits; a throw takes about three of them.
-    int inWay = 0;
+    int inWay = 0;  // bubbles between the player and the deepest kit
     for (CellPos p : grid_.UsedCells()) {
         int d = depth[size_t(p.y * Grid::COLUMNS + p.x)];
         if (d >= 1 && d <= deepestKit + 1) ++inWay;
     }
-    int extra = 0;
-    for (CellPos p : grid_.UsedCells()) {
-        const Cell& c = grid_.at(p);
-        if (c.subType == ids::SUB_ZAVIRUZ) extra += 2;
-        if (c.typeID == ids::METAL || c.typeID == ids::FROZEN || Blocks(c.typeID)) extra += 1;
-        if (c.typeID >= ids::CANNON_FIRST && c.typeID <= ids::CANNON_FIRST + 5) extra += 3;
-    }
-    double generosity = 1.7 - 0.8 * plan_.difficulty;  // 1.7x what a decent player needs early, 0.9x late
-    int need = int(std::ceil(inWay / 3.0)) + plan_.kits + extra / 2;
-    int moves = int(std::round(need * generosity)) + 6;
-    if (plan_.colours.size() > 4) moves += 3;
-    data_.moves = std::clamp(moves, 12, 90);
+    // The test player aims perfectly and never misses a chance to cut a branch; people need more.
+    // Easy levels give about three times what it needed, the hardest 1.4 times, and never fewer
+    // than its longest run plus four.
+    double generosity = 3.0 - 1.6 * plan_.difficulty;
+    int moves = std::max(int(std::round(testThrows_ * generosity)) + 6, testMostThrows_ + 4);
+    if (plan_.colours.size() > 4) moves += 2;
+    data_.moves = std::clamp(moves, 15, 90);
     // A kit is worth 500; popped bubbles 10 per step of the streak, dropped ones 60 and up.
     int base = plan_.kits * 500;
     auto round50 = [](double v) { return int(std::round(v / 50.0)) * 50; };

@@ -50,6 +50,7 @@ private:
     void AddCloudIslands(int extraRows);
     void Colour();
     void AddRandomIdentifiers();
+    bool ChooseKits();
     bool PlaceKits();
     void ChooseForcedBubbles();
     void SetMovesAndStars();
@@ -68,6 +69,8 @@ private:
     LevelData data_;
     std::vector<CellPos> kitCells_;
     std::vector<int> usedRandomSlots_;
+    double testThrows_ = 0;  // throws the test player needed on average
+    int testMostThrows_ = 0;
 };
 
 // Depth of each cell behind the open space below the grid: how many bubbles a player has to

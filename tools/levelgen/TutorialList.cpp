@@ -36,7 +36,7 @@ struct Entry {
 // board above, the thrower at the bottom with the swap slot to its left, red and blue lanterns
 // on the left, green and yellow on the right, the booster bar along the bottom edge.
 constexpr Arrow AT_BOARD{UP, 0.0f, 1.2f};
-constexpr Arrow AT_SWAP{DOWN, -1.3f, -3.3f};
+constexpr Arrow AT_SWAP{DOWN, -1.25f, -2.5f};  // over the waiting bubble at (-1.25, -3.55)
 constexpr Arrow AT_LEFT_WALL{LEFT, -2.3f, -0.5f};
 constexpr Arrow AT_RIGHT_WALL{RIGHT, 2.3f, -0.5f};
 constexpr Arrow AT_RED{DOWN, -2.3f, -1.6f};
@@ -109,7 +109,7 @@ std::vector<Entry> Entries() {
 
 std::string Num(float v) {
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
     return std::string(buf, r.ptr);
 }
 

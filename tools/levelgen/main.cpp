@@ -1,6 +1,7 @@
 // Writes the 300 level files and the tutorial list into a data folder:
 //   levelgen <data folder>        writes <data>/levels/json/Level_W_S.json and <data>/TutorialList.json
 //   levelgen --describe           prints one line per level instead
+//   levelgen --playtest           plays every level with a rough greedy player and prints win rates
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "Generator.h"
+#include "Playtest.h"
 #include "LevelWriter.h"
 #include "TutorialList.h"
 
@@ -46,6 +48,30 @@ int main(int argc, char** argv) {
     try {
         if (arg == "--describe") {
             for (int n = 1; n <= levelgen::LEVEL_COUNT; ++n) std::cout << levelgen::DescribeLevel(n) << "\n";
+            return 0;
+        }
+        if (arg == "--playtest") {
+            constexpr int RUNS = 12;
+            for (int w = 1; w <= levelgen::WORLD_COUNT; ++w) {
+                int wins = 0;
+                double used = 0;
+                std::string line;
+                for (int s = 1; s <= levelgen::STAGES_PER_WORLD; ++s) {
+                    int n = (w - 1) * levelgen::STAGES_PER_WORLD + s;
+                    levelgen::LevelDesigner d(n);
+                    levelgen::LevelData level = d.Build();
+                    int won = 0;
+                    for (int run = 0; run < RUNS; ++run) {
+                        levelgen::PlayResult r = levelgen::Playtest(level, uint64_t(n) * 100 + uint64_t(run));
+                        won += r.won ? 1 : 0;
+                        if (r.won) used += double(r.throws) / level.moves;
+                    }
+                    wins += won;
+                    line += " " + std::to_string(won * 100 / RUNS);
+                }
+                std::printf("world %2d: won %3d%% of runs, %.0f%% of the moves used in a win; per stage %%:%s\n", w,
+                            wins * 100 / (RUNS * 10), wins ? 100.0 * used / wins : 0.0, line.c_str());
+            }
             return 0;
         }
         fs::path data = arg;

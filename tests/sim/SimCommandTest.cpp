@@ -1,0 +1,229 @@
+// The command line of bubble-sim: its errors, and the replays that must repeat byte for byte.
+#include <gtest/gtest.h>
+
+#include <simdjson.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/bubble-sim/Play.h"
+#include "tools/bubble-sim/Report.h"
+#include "tools/bubble-sim/SimOptions.h"
+
+namespace {
+
+struct SimRun {
+  int status = 0;
+  std::string out, err;
+};
+
+SimRun Sim(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  SimRun r;
+  r.status = sim::Main(args, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Fixture(const std::string& name) { return std::string(BUBBLE_FIXTURES_DIR) + "/" + name; }
+
+TEST(SimCommand, BadCommandLinesGiveOneErrorLineAndAFailingStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;  // a part of the error line
+  };
+  const std::vector<Case> cases = {
+      {{"--level", "1", "--bogus"}, "unknown option '--bogus'"},
+      {{"--level"}, "--level needs a value"},
+      {{}, "--level or --verify is required"},
+      {{"--level", "0"}, "not a level from 1 to 300"},
+      {{"--level", "301"}, "not a level from 1 to 300"},
+      {{"--level", "1", "--bot", "clever"}, "neither 'greedy' nor 'random'"},
+      {{"--level", "1", "--shots", "90,up"}, "'up'"},
+      {{"--level", "1", "--shots", "90,,80"}, "''"},
+      {{"--level", "1", "--shots", "200"}, "'200'"},
+      {{"--level", "1", "--shots", "90", "--bot", "greedy"}, "cannot be used together"},
+      {{"--level", "1", "--seed", "-4"}, "--seed"},
+      {{"--level", "1", "--max-shots", "x"}, "--max-shots"},
+      {{"--level", "1", "--runs", "3"}, "--runs needs --verify"},
+      {{"--verify", "--bot", "greedy"}, "--bot cannot be used with --verify"},
+      {{"--verify", "--levels", "5-2"}, "--levels"},
+      {{"--verify", "--levels", "1-301"}, "--levels"},
+      {{"--verify", "--jobs", "0"}, "--jobs"},
+      {{"--level", Fixture("sim/missing.json")}, "cannot read level file"},
+      {{"--level", Fixture("sim/broken.json")}, "broken level file"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    SimRun r = Sim(c.args);
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_EQ(Lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(r.err.rfind("bubble-sim: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+TEST(SimCommand, OptionsAreReadAsGiven) {
+  sim::ParseResult p = sim::ParseArgs({"--level", "some/file.json", "--seed", "9", "--shots", "45.5,swap,120"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_EQ(p.options->level, 0);
+  EXPECT_EQ(p.options->levelPath, "some/file.json");
+  EXPECT_EQ(p.options->seed, 9u);
+  ASSERT_EQ(p.options->shots.size(), 3u);
+  EXPECT_DOUBLE_EQ(p.options->shots[0].angle, 45.5);
+  EXPECT_TRUE(p.options->shots[1].swap);
+  EXPECT_EQ(sim::FormatAngle(p.options->shots[2].angle), "120");
+
+  p = sim::ParseArgs({"--verify", "--levels", "7"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_EQ(p.options->firstLevel, 7);
+  EXPECT_EQ(p.options->lastLevel, 7);
+}
+
+TEST(SimCommand, ReplaysAndBotRunsRepeatByteForByte) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"--level", "1", "--seed", "5", "--shots", "90,60,swap,120,75"},
+      {"--level", "3", "--bot", "greedy", "--seed", "2"},
+      {"--level", "4", "--bot", "random", "--seed", "8", "--max-shots", "6"},
+      {"--level", Fixture("play/level_1.json"), "--shots", "100,80"},
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[1] + " " + args.back());
+    SimRun first = Sim(args), second = Sim(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_FALSE(first.out.empty());
+    EXPECT_EQ(first.out, second.out);
+  }
+}
+
+TEST(SimCommand, ABotRunReplaysFromItsPrintedActions) {
+  SimRun bot = Sim({"--level", "2", "--bot", "random", "--seed", "11", "--max-shots", "8"});
+  ASSERT_EQ(bot.status, 0) << bot.err;
+  simdjson::dom::parser parser;
+  std::string actions;
+  for (const std::string& line : Lines(bot.out)) {
+    simdjson::dom::element e = parser.parse(line);
+    if (std::string_view(e["event"].get_string()) != "shot") continue;
+    if (!actions.empty()) actions += ',';
+    actions += std::string(std::string_view(e["action"].get_string()));
+  }
+  ASSERT_FALSE(actions.empty());
+  SimRun replay = Sim({"--level", "2", "--seed", "11", "--shots", actions});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  // The start line does not name the driver, so every line is the same.
+  std::vector<std::string> a = Lines(bot.out), b = Lines(replay.out);
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "line " << i;
+}
+
+TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
+  SimRun r = Sim({"--level", "1", "--shots", "90,45,swap,135"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 6u);  // start, four actions, end
+  simdjson::dom::parser parser;
+
+  auto checkGrid = [](simdjson::dom::element grid) {
+    int lastY = -1, lastX = -1, count = 0;
+    for (simdjson::dom::element cell : grid.get_array()) {
+      simdjson::dom::array c = cell.get_array();
+      EXPECT_EQ(c.size(), 6u);
+      int x = static_cast<int>(int64_t(c.at(0))), y = static_cast<int>(int64_t(c.at(1)));
+      EXPECT_TRUE(y > lastY || (y == lastY && x > lastX)) << "cell " << x << "," << y << " out of order";
+      EXPECT_GE(x, 0);
+      EXPECT_LT(x, 12);
+      lastY = y;
+      lastX = x;
+      ++count;
+    }
+    return count;
+  };
+
+  simdjson::dom::element start = parser.parse(lines[0]);
+  EXPECT_EQ(std::string_view(start["event"].get_string()), "start");
+  EXPECT_EQ(int64_t(start["level"]), 1);
+  EXPECT_EQ(int64_t(start["kitsRequired"]), 1);
+  int64_t remaining = start["remaining"];
+  EXPECT_EQ(remaining, 21);
+  EXPECT_GT(checkGrid(start["grid"]), 20);
+
+  const char* actions[] = {"90", "45", "swap", "135"};
+  for (int i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(lines[static_cast<size_t>(i)].substr(0, 60));
+    std::string copy = lines[static_cast<size_t>(i)];
+    simdjson::dom::element shot = parser.parse(copy);
+    EXPECT_EQ(std::string_view(shot["event"].get_string()), "shot");
+    EXPECT_EQ(int64_t(shot["n"]), i);
+    EXPECT_EQ(std::string_view(shot["action"].get_string()), actions[i - 1]);
+    checkGrid(shot["grid"]);
+    EXPECT_GE(int64_t(shot["score"]), 0);
+    EXPECT_EQ(int64_t(shot["kitsRequired"]), 1);
+    EXPECT_LE(int64_t(shot["kitsRescued"]), 1);
+    std::string_view state = shot["state"].get_string();
+    EXPECT_TRUE(state == "playing" || state == "won" || state == "lost");
+    // A throw takes one bubble; a swap none.
+    int64_t now = shot["remaining"];
+    EXPECT_EQ(now, remaining - (i == 3 ? 0 : 1));
+    remaining = now;
+  }
+  simdjson::dom::element end = parser.parse(lines[5]);
+  EXPECT_EQ(std::string_view(end["event"].get_string()), "end");
+  EXPECT_EQ(std::string_view(end["result"].get_string()), "stopped");  // the list ran out first
+  EXPECT_EQ(int64_t(end["shots"]), 3);
+  EXPECT_EQ(int64_t(end["stars"]), 0);
+}
+
+TEST(SimCommand, GreedyBotWinsTheFirstLevel) {
+  SimRun r = Sim({"--level", "1", "--bot", "greedy"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  simdjson::dom::parser parser;
+  std::string last = Lines(r.out).back();
+  simdjson::dom::element end = parser.parse(last);
+  EXPECT_EQ(std::string_view(end["result"].get_string()), "won");
+  EXPECT_GE(int64_t(end["stars"]), 1);
+}
+
+TEST(SimVerify, RunsInWorkersGiveTheSameReportWhateverTheJobs) {
+  std::string report = ::testing::TempDir() + "/sim-report.md";
+  SimRun one = Sim({"--verify", "--levels", "1-2", "--runs", "2", "--jobs", "1"});
+  SimRun many = Sim({"--verify", "--levels", "1-2", "--runs", "2", "--jobs", "3", "--report", report});
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(many.status, 0) << many.err;
+  EXPECT_EQ(one.out, many.out);
+  std::vector<std::string> lines = Lines(one.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].find("\"level\":1,\"runs\":2"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[2].find("\"event\":\"verify\",\"levels\":2,\"runs\":4"), std::string::npos) << lines[2];
+
+  std::ostringstream text;
+  std::ifstream in(report);
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("| level | moves |"), std::string::npos);
+  EXPECT_NE(text.str().find("\n| 2 | "), std::string::npos);
+}
+
+TEST(SimVerify, PercentilesAreNearestRank) {
+  struct Case {
+    std::vector<int> sorted;
+    int percent, expected;
+  };
+  const Case cases[] = {
+      {{}, 50, 0}, {{7}, 10, 7}, {{7}, 90, 7}, {{1, 2, 3, 4}, 50, 2}, {{1, 2, 3, 4}, 90, 4}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sim::Percentile(c.sorted, c.percent), c.expected);
+}
+
+}  // namespace

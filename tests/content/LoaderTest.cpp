@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ShippedLevels.h"
 #include "board/MapData.h"
 #include "engine/Log.h"
@@ -78,4 +80,33 @@ TEST(GameLoader, FirstDropCheckKeepsEveryShippedBubble) {
         EXPECT_EQ(scene.Kills(), 0) << LevelPath(lv.number);
         EXPECT_EQ(scene.Drops(), 0) << LevelPath(lv.number);
     }
+}
+
+// Every chain link of a shipped level is held by a lock, as the board walks a lock's line: when
+// the lock pops, all its links come free, and no link stays chained for ever.
+TEST(GameLoader, EveryChainLinkBelongsToALock) {
+    size_t heldInAll = 0;
+    for (const ShippedLevel& lv : ShippedLevels()) {
+        int links = 0;
+        for (const Record& r : lv.bubbles) links += IsChain(r.typeID) ? 1 : 0;
+        if (links == 0) continue;
+        MapData map;
+        ASSERT_TRUE(map.LoadFromText(ReadFile(LevelPath(lv.number)), LevelPath(lv.number)));
+        boardtest::BoardScene scene(uint64_t(lv.number));
+        BubbleBoard* board = scene.Build(std::move(map), lv.number);
+        std::set<const Bubble*> held;
+        for (const auto& ref : *board->GetBubbleList()) {
+            Bubble* b = ref.get();
+            if (!b || !IsLock(b->ID)) continue;
+            b->ChainList.clear();
+            board->GetLockedChainList(b);
+            for (const auto& c : b->ChainList) held.insert(c.get());
+        }
+        int free = 0;
+        for (const auto& ref : *board->GetBubbleList())
+            if (ref && IsChain(ref->ID) && !held.count(ref.get())) ++free;
+        EXPECT_EQ(free, 0) << LevelPath(lv.number) << ": chain links no lock holds";
+        heldInAll += held.size();
+    }
+    EXPECT_GT(heldInAll, 20u);  // the levels do hold locks with chains
 }

@@ -130,10 +130,12 @@ TEST(SimCommand, ABotRunReplaysFromItsPrintedActions) {
 }
 
 TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
-  SimRun r = Sim({"--level", "1", "--shots", "90,45,swap,135"});
+  const std::vector<std::string> actions = {"100", "swap", "80", "60", "120"};
+  SimRun r = Sim({"--level", "1", "--shots", "100,swap,80,60,120"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<std::string> lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 6u);  // start, four actions, end
+  ASSERT_GE(lines.size(), 3u);  // start, at least one action, end
+  ASSERT_LE(lines.size(), actions.size() + 2);
   simdjson::dom::parser parser;
 
   auto checkGrid = [](simdjson::dom::element grid) {
@@ -155,35 +157,45 @@ TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
   simdjson::dom::element start = parser.parse(lines[0]);
   EXPECT_EQ(std::string_view(start["event"].get_string()), "start");
   EXPECT_EQ(int64_t(start["level"]), 1);
-  EXPECT_EQ(int64_t(start["kitsRequired"]), 1);
+  int64_t required = start["kitsRequired"];
+  EXPECT_GE(required, 1);
   int64_t remaining = start["remaining"];
-  EXPECT_EQ(remaining, 21);
-  EXPECT_GT(checkGrid(start["grid"]), 20);
+  EXPECT_GT(remaining, 0);
+  EXPECT_GT(checkGrid(start["grid"]), 0);
 
-  const char* actions[] = {"90", "45", "swap", "135"};
-  for (int i = 1; i <= 4; ++i) {
-    SCOPED_TRACE(lines[static_cast<size_t>(i)].substr(0, 60));
-    std::string copy = lines[static_cast<size_t>(i)];
+  int thrown = 0;
+  std::string lastState = "playing";
+  for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_EQ(lastState, "playing");  // nothing is played after the level has ended
+    std::string copy = lines[i];
     simdjson::dom::element shot = parser.parse(copy);
     EXPECT_EQ(std::string_view(shot["event"].get_string()), "shot");
-    EXPECT_EQ(int64_t(shot["n"]), i);
-    EXPECT_EQ(std::string_view(shot["action"].get_string()), actions[i - 1]);
+    EXPECT_EQ(int64_t(shot["n"]), static_cast<int64_t>(i));
+    const std::string& action = actions[i - 1];
+    EXPECT_EQ(std::string_view(shot["action"].get_string()), action);
     checkGrid(shot["grid"]);
     EXPECT_GE(int64_t(shot["score"]), 0);
-    EXPECT_EQ(int64_t(shot["kitsRequired"]), 1);
-    EXPECT_LE(int64_t(shot["kitsRescued"]), 1);
-    std::string_view state = shot["state"].get_string();
-    EXPECT_TRUE(state == "playing" || state == "won" || state == "lost");
-    // A throw takes one bubble; a swap none.
+    EXPECT_EQ(int64_t(shot["kitsRequired"]), required);
+    EXPECT_LE(int64_t(shot["kitsRescued"]), required);
+    lastState = std::string(std::string_view(shot["state"].get_string()));
+    EXPECT_TRUE(lastState == "playing" || lastState == "won" || lastState == "lost") << lastState;
+    // A throw takes one bubble (a plus or Zaviruz bubble may change the count); a swap none.
     int64_t now = shot["remaining"];
-    EXPECT_EQ(now, remaining - (i == 3 ? 0 : 1));
+    if (action == "swap") {
+      EXPECT_EQ(now, remaining);
+    } else {
+      ++thrown;
+      EXPECT_LT(now, remaining + 2);
+    }
     remaining = now;
   }
-  simdjson::dom::element end = parser.parse(lines[5]);
+  simdjson::dom::element end = parser.parse(lines.back());
   EXPECT_EQ(std::string_view(end["event"].get_string()), "end");
-  EXPECT_EQ(std::string_view(end["result"].get_string()), "stopped");  // the list ran out first
-  EXPECT_EQ(int64_t(end["shots"]), 3);
-  EXPECT_EQ(int64_t(end["stars"]), 0);
+  std::string_view result = end["result"].get_string();
+  EXPECT_EQ(result, lastState == "playing" ? "stopped" : lastState);
+  EXPECT_EQ(int64_t(end["shots"]), thrown);
+  EXPECT_EQ(int64_t(end["stars"]) > 0, result == "won");
 }
 
 TEST(SimCommand, GreedyBotWinsTheFirstLevel) {

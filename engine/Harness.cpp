@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessRenderer.h"
 
 namespace engine {
 
@@ -57,6 +59,13 @@ void Harness::Tap(Vector2 pos) {
   RunFrames(1);
   PointerUp(pos);
   RunFrames(1);
+}
+
+bool Harness::SaveScreenshot(const std::string& path, int width, int height) {
+  HeadlessRenderer r(width, height);
+  if (!r.ok()) return false;
+  Graphics::DrawFrame(r);
+  return r.SavePng(path);
 }
 
 void Harness::PressKey(KeyCode key) {

@@ -31,6 +31,9 @@ class Harness {
   void Tap(Vector2 pos);
   void PressKey(KeyCode key);
 
+  // Draws the current scene with the headless back end and writes it as PNG.
+  bool SaveScreenshot(const std::string& path, int width = 540, int height = 960);
+
   LogCapture& log() { return log_; }
   const std::string& dataFolder() const { return dataFolder_; }
 

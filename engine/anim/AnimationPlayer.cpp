@@ -7,6 +7,8 @@
 
 namespace engine {
 
+bool WarnMissingClipOnce(const void* set, std::string_view name);
+
 AnimationPlayer::AnimationPlayer() : serial_(NextSerial()) {
   Registry<AnimationPlayer>::Add(this);
   AnimationSystem::EnsureInstalled();
@@ -27,6 +29,7 @@ void AnimationPlayer::OnEnable() {
 bool AnimationPlayer::Play(std::string_view name) {
   const AnimationClip* clip = set_ ? set_->Find(name) : nullptr;
   if (!clip) {
+    if (!WarnMissingClipOnce(set_.get(), name)) return false;
     Debug::LogWarning("AnimationPlayer on '" + (gameObject() ? gameObject()->name : std::string("?")) + "': no clip '" + std::string(name) +
                       "' in " + (set_ ? set_->name : std::string("(no animation file)")));
     return false;
@@ -34,6 +37,7 @@ bool AnimationPlayer::Play(std::string_view name) {
   clip_ = clip;
   last_ = clip->name;
   time_ = 0;
+  fresh_ = true;
   return true;
 }
 
@@ -42,9 +46,13 @@ void AnimationPlayer::Stop() { clip_ = nullptr; }
 void AnimationPlayer::Advance(float dt) {
   if (!clip_) return;
   const AnimationClip* clip = clip_;
-  clip->Sample(*gameObject(), time_);
-  time_ += dt * speed * clip->speed;
-  if (!clip->loop && time_ >= clip->length) {
+  if (fresh_)
+    fresh_ = false;
+  else
+    time_ += dt * speed * clip->speed;
+  if (clip->loop || time_ < clip->length) {
+    clip->Sample(*gameObject(), time_);
+  } else {
     clip->Sample(*gameObject(), clip->length);
     if (clip_ == clip) clip_ = nullptr;
   }

@@ -28,6 +28,7 @@ class AnimationPlayer : public Component {
   const std::string& lastPlayed() const { return last_; }
   float time() const { return time_; }
   float speed = 1;
+  bool unscaledTime = false;
 
   void OnEnable() override;
   void Advance(float dt);
@@ -38,6 +39,7 @@ class AnimationPlayer : public Component {
   const AnimationClip* clip_ = nullptr;
   std::string last_;
   float time_ = 0;
+  bool fresh_ = false;
   unsigned serial_;
 };
 

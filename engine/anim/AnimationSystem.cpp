@@ -27,15 +27,18 @@ void AnimationSystem::EnsureInstalled() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  Engine::AddHook(Phase::Animation, [] { Step(Time::deltaTime()); });
+  Engine::AddHook(Phase::Animation, [] { Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-void AnimationSystem::Step(float dt) {
-  Each<Animator>([dt](Animator& a) { a.Advance(dt); });
-  Each<AnimationPlayer>([dt](AnimationPlayer& a) { a.Advance(dt); });
-  Each<SkeletonAnimation>([dt](SkeletonAnimation& s) { s.Advance(dt); });
-  Each<ParticleEmitter>([dt](ParticleEmitter& e) { e.Simulate(dt); });
-  Each<ParticleAttractor>([dt](ParticleAttractor& a) { a.Step(dt); });
+void AnimationSystem::Step(float dt, float udt) {
+  Each<Animator>([=](Animator& a) { a.Advance(a.unscaledTime ? udt : dt); });
+  Each<AnimationPlayer>([=](AnimationPlayer& a) { a.Advance(a.unscaledTime ? udt : dt); });
+  Each<SkeletonAnimation>([=](SkeletonAnimation& s) { s.Advance(s.unscaledTime ? udt : dt); });
+  Each<ParticleEmitter>([=](ParticleEmitter& e) { e.Simulate(e.unscaledTime ? udt : dt); });
+  Each<ParticleAttractor>([=](ParticleAttractor& a) {
+    ParticleEmitter* e = a.emitter.get();
+    a.Step(e && e->unscaledTime ? udt : dt);
+  });
 }
 
 }  // namespace engine

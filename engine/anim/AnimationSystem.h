@@ -5,7 +5,8 @@ namespace engine {
 class AnimationSystem {
  public:
   static void EnsureInstalled();
-  static void Step(float dt);
+  // dt is game time (scaled); components that ask for it run on unscaled time (menus while paused).
+  static void Step(float dt, float unscaledDt);
 };
 
 }  // namespace engine

@@ -1,11 +1,19 @@
 #include "engine/anim/Animator.h"
 
+#include <set>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/anim/AnimationSystem.h"
 
 namespace engine {
+
+// A state missing from the data is reported once per file and name, not at every play.
+bool WarnMissingClipOnce(const void* set, std::string_view name) {
+  static std::set<std::pair<const void*, std::string>> seen;
+  return seen.emplace(set, std::string(name)).second;
+}
 
 Animator::Animator() : serial_(NextSerial()) {
   Registry<Animator>::Add(this);
@@ -33,11 +41,13 @@ void Animator::Enter(const AnimationClip* clip, float time) {
   state_ = clip ? clip->name : std::string();
   time_ = time;
   playing_ = clip != nullptr;
+  fresh_ = true;
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
   const AnimationClip* clip = set_ ? set_->Find(state) : nullptr;
   if (!clip) {
+    if (!WarnMissingClipOnce(set_.get(), state)) return;
     Debug::LogWarning("Animator on '" + (gameObject() ? gameObject()->name : std::string("?")) + "': no state '" + std::string(state) +
                       "' in " + (set_ ? set_->name : std::string("(no animation file)")));
     return;
@@ -92,11 +102,14 @@ void Animator::Advance(float dt) {
   CheckTransitions();
   if (!clip_ || !playing_) return;
   const AnimationClip* clip = clip_;
-  if (time_ == 0 || clip->loop || time_ < clip->length) {
+  // A state's first frame shows its start; later frames advance first, so the pose is the current time's.
+  if (fresh_)
+    fresh_ = false;
+  else
+    time_ += dt * speed * clip->speed;
+  if (clip->loop || time_ < clip->length) {
     clip->Sample(*gameObject(), time_);
-  }
-  time_ += dt * speed * clip->speed;
-  if (!clip->loop && time_ >= clip->length) {
+  } else {
     clip->Sample(*gameObject(), clip->length);
     if (!clip->next.empty() && set_->Find(clip->next))
       Enter(set_->Find(clip->next), 0);

@@ -33,6 +33,7 @@ class Animator : public Component {
   float normalizedTime() const;
   bool isPlaying() const { return playing_; }  // false once a once state has ended
   float speed = 1;
+  bool unscaledTime = false;  // keeps playing while the game's time scale is 0
 
   void OnEnable() override;
   // Called by the animation phase.
@@ -47,6 +48,7 @@ class Animator : public Component {
   std::string state_;
   float time_ = 0;
   bool playing_ = false;
+  bool fresh_ = false;
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, bool, std::less<>> triggers_;
   unsigned serial_;

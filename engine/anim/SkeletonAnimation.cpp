@@ -10,6 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
+
+bool WarnMissingClipOnce(const void* set, std::string_view name);
+
 namespace {
 constexpr const char* kRig = "Rig";
 }
@@ -73,6 +76,7 @@ void SkeletonAnimation::SetSortingOrder(int order) {
 bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
   const AnimationClip* clip = set_ ? set_->Find(name) : nullptr;
   if (!clip) {
+    if (!WarnMissingClipOnce(set_.get(), name)) return false;
     Debug::LogWarning("SkeletonAnimation on '" + (gameObject() ? gameObject()->name : std::string("?")) + "': no animation '" +
                       std::string(name) + "' in " + (set_ ? set_->name : std::string("(no skeleton file)")));
     return false;
@@ -91,6 +95,10 @@ void SkeletonAnimation::Advance(float dt) {
   float sx = std::fabs(rig->localScale.x);
   rig->localScale.x = flipX ? -sx : sx;
   if (!clip_) return;
+  if (fresh_)
+    fresh_ = false;
+  else
+    time_ += dt * timeScale * clip_->speed;
   float length = clip_->length;
   float t = time_;
   if (loop_ && length > 0) {
@@ -101,7 +109,6 @@ void SkeletonAnimation::Advance(float dt) {
     complete_ = true;
   }
   clip_->Sample(*rig->gameObject(), t);
-  time_ += dt * timeScale * clip_->speed;
 }
 
 }  // namespace engine

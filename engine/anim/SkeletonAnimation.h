@@ -21,12 +21,17 @@ class SkeletonAnimation : public Component {
 
   // Sets the animation and starts it from its beginning; false (and a warning) when unknown.
   bool SetAnimation(std::string_view name, bool loop);
-  void Restart() { time_ = 0; complete_ = false; }
+  void Restart() {
+    time_ = 0;
+    complete_ = false;
+    fresh_ = true;
+  }
   const std::string& AnimationName() const { return name_; }
   bool loop() const { return loop_; }
   bool isComplete() const { return complete_; }
   float time() const { return time_; }
   float timeScale = 1;
+  bool unscaledTime = false;
 
   // Added to every part's own order.
   int sortingOrder = 0;
@@ -45,6 +50,7 @@ class SkeletonAnimation : public Component {
   bool loop_ = false;
   bool complete_ = false;
   bool built_ = false;
+  bool fresh_ = false;
   float time_ = 0;
   unsigned serial_;
 };

@@ -42,6 +42,7 @@ class ParticleEmitter : public Component {
   Color endColor{1, 1, 1, 0};
   float shapeRadius = 0;             // particles start anywhere within this circle
   int maxParticles = 500;
+  bool unscaledTime = false;
   int sortingLayer = 0;
   int sortingOrder = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/AnimationSet.h"
 #include "engine/anim/Animator.h"
@@ -119,6 +120,18 @@ TEST_F(AnimationTest, DisabledAnimatorStandsStill) {
   float z = bubble->transform().localEulerAngles.z;
   h.RunFrames(10);
   EXPECT_EQ(bubble->transform().localEulerAngles.z, z);
+}
+
+TEST_F(AnimationTest, PausedGameTimeStopsAnimatorsUnlessTheyRunOnUnscaledTime) {
+  h.RunFrames(1);
+  Time::SetTimeScale(0);
+  float z = bubble->transform().localEulerAngles.z;
+  h.RunFrames(10);
+  EXPECT_EQ(bubble->transform().localEulerAngles.z, z);
+  anim->unscaledTime = true;  // a pause menu's animation
+  h.RunFrames(10);
+  EXPECT_GT(bubble->transform().localEulerAngles.z, z + 30);
+  Time::SetTimeScale(1);
 }
 
 TEST(AnimationSetTest, BrokenFilesGiveOneErrorNamingTheProblem) {

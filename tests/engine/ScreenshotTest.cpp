@@ -107,6 +107,11 @@ TEST_F(ScreenshotTest, DrawsSpritesTextFilledImageAndButton) {
   EXPECT_TRUE(r.SavePng(png));
   EXPECT_TRUE(std::filesystem::exists(png));
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+
+  // The harness draws the same scene at another size on request.
+  std::string small = (dir / "engine_scene_small.png").string();
+  EXPECT_TRUE(h.SaveScreenshot(small, 270, 480));
+  EXPECT_TRUE(std::filesystem::exists(small));
 }
 
 }  // namespace

@@ -93,9 +93,9 @@ LevelData LevelDesigner::Build() {
         Colour();
         AddRandomIdentifiers();
         Specials::Place(*this);
+        if (!ChooseKits()) continue;
         ChooseForcedBubbles();
         FillTables();
-        if (!ChooseKits()) continue;
         SetMovesAndStars();
         if (Validate(why)) return ToData();
     }
@@ -592,7 +592,8 @@ void LevelDesigner::SetMovesAndStars() {
     double generosity = 3.0 - 1.6 * plan_.difficulty;
     int moves = std::max(int(std::round(testThrows_ * generosity)) + 6, testMostThrows_ + 4);
     if (plan_.colours.size() > 4) moves += 2;
-    data_.moves = std::clamp(moves, 15, 90);
+    // The first world is where people learn to aim: at least 21 bubbles there.
+    data_.moves = std::clamp(moves, plan_.world == 1 ? 21 : 15, 90);
     // A kit is worth 500; popped bubbles 10 per step of the streak, dropped ones 60 and up.
     int base = plan_.kits * 500;
     auto round50 = [](double v) { return int(std::round(v / 50.0)) * 50; };

@@ -48,7 +48,8 @@ void BM_HeadlessFrame500Sprites50Texts(benchmark::State& state) {
   for (auto _ : state) Graphics::DrawFrame(r);
   state.counters["draws"] = Graphics::frameDraws();
 }
-BENCHMARK(BM_HeadlessFrame500Sprites50Texts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arg 0: a board at rest (no turn); 1: every sprite turned. Wall time: the filler draws in bands on several threads.
+BENCHMARK(BM_HeadlessFrame500Sprites50Texts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 60 different SVG files rasterised at 128 px (fresh caches each time).
 void BM_Rasterise60SvgsAt128(benchmark::State& state) {

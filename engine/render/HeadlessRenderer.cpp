@@ -44,22 +44,25 @@ void HeadlessRenderer::Draw(const SpriteDraw& d) {
   if (!drawer_) return;
   Flush();
   if (sprites_->Draw(surface_, d)) return;
+  sprites_->Flush(surface_);
   drawer_->Draw(d);
   queued_ = true;
 }
 void HeadlessRenderer::Draw(const TextDraw& d) {
   if (!drawer_) return;
-  drawer_->Draw(d);
-  queued_ = true;
+  Flush();
+  sprites_->DrawText(surface_, d);
 }
 void HeadlessRenderer::Draw(const RectDraw& d) {
   if (!drawer_) return;
+  sprites_->Flush(surface_);
   drawer_->Draw(d);
   queued_ = true;
 }
 void HeadlessRenderer::EndFrame() {
   if (!drawer_) return;
   Flush();
+  sprites_->Flush(surface_);
   drawer_->EndFrame();
   sprites_->EndFrame();
 }

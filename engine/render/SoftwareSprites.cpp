@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include "engine/Log.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/SdlDrawer.h"
 
 namespace engine {
@@ -47,22 +50,8 @@ void Narrow(double base, double step, double min, double max, double& lo, double
 
 }  // namespace
 
-const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side) {
-  unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(side);
-  auto [it, fresh] = cache_.try_emplace(key);
-  Image& img = it->second;
-  img.lastUsed = frame_;
-  if (!fresh) return img.w > 0 ? &img : nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(s.svg().data(), static_cast<int>(s.svg().size()));
-  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (raw) SDL_FreeSurface(raw);
-  if (!surf) {
-    static std::set<unsigned> reported;
-    if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': " + IMG_GetError());
-    return nullptr;
-  }
+// Premultiplied pixels and the per-row see-through and opaque spans of an ARGB surface.
+void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
   img.w = surf->w;
   img.h = surf->h;
   img.px.resize(static_cast<size_t>(img.w) * img.h);
@@ -74,7 +63,6 @@ const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side)
       img.px[static_cast<size_t>(y) * img.w + x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
-  SDL_FreeSurface(surf);
   for (int y = 0; y < img.h; ++y) {
     const std::uint32_t* row = &img.px[static_cast<size_t>(y) * img.w];
     int v0 = 0, v1 = img.w;
@@ -97,6 +85,26 @@ const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side)
     img.opaque0.push_back(static_cast<std::uint16_t>(best0));
     img.opaque1.push_back(static_cast<std::uint16_t>(best1));
   }
+}
+
+const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side) {
+  unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(side);
+  auto [it, fresh] = cache_.try_emplace(key);
+  Image& img = it->second;
+  img.lastUsed = frame_;
+  if (!fresh) return img.w > 0 ? &img : nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(s.svg().data(), static_cast<int>(s.svg().size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  if (!surf) {
+    static std::set<unsigned> reported;
+    if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': " + IMG_GetError());
+    return nullptr;
+  }
+  Fill(img, surf);
+  SDL_FreeSurface(surf);
   return &img;
 }
 
@@ -110,10 +118,53 @@ int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
   return asks >= 3 ? exact : SdlDrawer::RasterStep(pixels);
 }
 
+// A text as a white premultiplied image; tinting happens when it is drawn.
+const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text, int px, bool bold, int wrap, int align) {
+  std::string key = text;
+  key += '\x1f';
+  key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + ":" + std::to_string(align);
+  auto [it, fresh] = texts_.try_emplace(std::move(key));
+  Image& img = it->second;
+  img.lastUsed = frame_;
+  if (!fresh) return img.w > 0 ? &img : nullptr;
+  TTF_Font* font = Fonts::Get(px, bold);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(0, wrap)));
+  SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (raw) SDL_FreeSurface(raw);
+  if (!surf) return nullptr;
+  Fill(img, surf);
+  SDL_FreeSurface(surf);
+  return &img;
+}
+
+bool SoftwareSprites::DrawText(SDL_Surface* target, const TextDraw& d) {
+  if (!d.text || d.text->empty() || d.color.a <= 0) return true;
+  int px = static_cast<int>(std::lround(d.pixelHeight));
+  if (px < 1) return true;
+  int col = AnchorColumn(d.anchor), row = AnchorRow(d.anchor);
+  const Image* img = TextImage(*d.text, px, d.bold, static_cast<int>(d.wrapWidth), col);
+  if (!img) return true;
+  // From the anchor point to the box's centre (y down), turned with the text.
+  float ox = -col * 0.5f * img->w, oy = row * 0.5f * img->h;
+  float a = -d.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+  SpriteDraw sd;
+  sd.center = {d.position.x + ox * c - oy * s, d.position.y + ox * s + oy * c};
+  if (d.angle == 0) sd.center = {std::round(sd.center.x - img->w * 0.5f) + img->w * 0.5f, std::round(sd.center.y - img->h * 0.5f) + img->h * 0.5f};
+  sd.size = {static_cast<float>(img->w), static_cast<float>(img->h)};
+  sd.angle = d.angle;
+  sd.color = d.color;
+  (void)target;
+  queue_.push_back({img, sd});
+  return true;
+}
+
 void SoftwareSprites::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(cache_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
   exactAsks_.clear();
 }
 
@@ -125,7 +176,32 @@ bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
   const Image* img = Raster(*d.sprite, SideFor(*d.sprite, k * std::max(ps.x, ps.y)));
   if (!img) return true;
   if (d.color.a <= 0) return true;
+  (void)target;
+  queue_.push_back({img, d});
+  return true;
+}
 
+void SoftwareSprites::Flush(SDL_Surface* target) {
+  if (queue_.empty()) return;
+  static const int kBands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  int bands = queue_.size() >= 32 ? kBands : 1;
+  auto band = [&](int i) {
+    int lo = target->h * i / bands, hi = target->h * (i + 1) / bands;
+    for (const Queued& q : queue_) Blit(target, *q.img, q.d, lo, hi);
+  };
+  if (bands == 1) {
+    band(0);
+  } else {
+    std::vector<std::thread> workers;
+    for (int i = 1; i < bands; ++i) workers.emplace_back(band, i);
+    band(0);
+    for (auto& w : workers) w.join();
+  }
+  queue_.clear();
+}
+
+void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const SpriteDraw& d, int rowLo, int rowHi) const {
+  const Image* img = &image;
   // Screen (y down) to texel: undo the turn, then scale into the image.
   const double th = d.angle * 3.14159265358979 / 180.0, c = std::cos(th), s = std::sin(th);
   // Within a pixel of the raster's own size, draw it at that size: rows become plain copies.
@@ -148,11 +224,11 @@ bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
   // The turned rectangle's bounding box.
   const double dw = native ? img->w : d.size.x, dh = native ? img->h : d.size.y;
   const double ex = 0.5 * (std::fabs(c) * dw + std::fabs(s) * dh) + 1, ey = 0.5 * (std::fabs(s) * dw + std::fabs(c) * dh) + 1;
-  int y0 = std::max(0, static_cast<int>(std::floor(d.center.y - ey)));
-  int y1 = std::min(target->h, static_cast<int>(std::ceil(d.center.y + ey)));
+  int y0 = std::max(rowLo, static_cast<int>(std::floor(d.center.y - ey)));
+  int y1 = std::min(rowHi, static_cast<int>(std::ceil(d.center.y + ey)));
   int xa = std::max(0, static_cast<int>(std::floor(d.center.x - ex)));
   int xb = std::min(target->w, static_cast<int>(std::ceil(d.center.x + ex)));
-  if (y0 >= y1 || xa >= xb) return true;
+  if (y0 >= y1 || xa >= xb) return;
 
   auto fac = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
   const bool tinted = d.color.r < 1 || d.color.g < 1 || d.color.b < 1 || d.color.a < 1;
@@ -212,7 +288,6 @@ bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
       row[x] = Blend(p, row[x]);
     }
   }
-  return true;
 }
 
 }  // namespace engine

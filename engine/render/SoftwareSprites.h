@@ -4,6 +4,7 @@
 // fills). SDL's software renderer rotates by building a new surface per call, far too slow for a
 // full board; this draws a 1080 x 1920 frame of 500 sprites in a few milliseconds.
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +16,13 @@ namespace engine {
 
 class SoftwareSprites {
  public:
-  // Draws into a 32-bit ARGB surface; false when the sprite cannot be drawn this way (radial fill).
+  // Queue a draw into a 32-bit ARGB surface; false when the sprite cannot be drawn this way (radial
+  // fill). Queued draws land, in order, at Flush.
   bool Draw(SDL_Surface* target, const SpriteDraw& d);
+  bool DrawText(SDL_Surface* target, const TextDraw& d);
+  // Draws what is queued: horizontal bands of the target in parallel, each band in queue order.
+  void Flush(SDL_Surface* target);
+  bool pending() const { return !queue_.empty(); }
   void EndFrame();
 
   struct Image {
@@ -30,6 +36,15 @@ class SoftwareSprites {
 
  private:
   int SideFor(const Sprite& s, float pixels);
+  static void Fill(Image& img, SDL_Surface* argb);
+  void Blit(SDL_Surface* target, const Image& img, const SpriteDraw& d, int rowLo, int rowHi) const;
+  struct Queued {
+    const Image* img;
+    SpriteDraw d;
+  };
+  std::vector<Queued> queue_;
+  const Image* TextImage(const std::string& text, int px, bool bold, int wrap, int align);
+  std::unordered_map<std::string, Image> texts_;
   std::unordered_map<unsigned long long, Image> cache_;
   std::unordered_map<unsigned long long, int> exactAsks_;  // frames a sprite was wanted at one exact size
   int frame_ = 0;

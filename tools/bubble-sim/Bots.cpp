@@ -1,6 +1,9 @@
 #include "tools/bubble-sim/Bots.h"
 
 #include <cmath>
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -49,8 +52,35 @@ Action RandomBot::Next(const SimGame& game) {
 
 #if BUBBLE_SIM_HAS_SCENE
 
-Prediction PredictShot(double angle, int bubbleId) {
-  Prediction p;
+// The board bubbles' positions at the moment of a decision, sorted by height: a quick test that
+// lets the flight skip the board's meeting test where it could not meet anything.
+class NearBubbles {
+ public:
+  explicit NearBubbles(BubbleBoard* board) {
+    for (const engine::Ref<Bubble>& ref : board->_bubbleList)
+      if (const Bubble* b = ref.get()) {
+        engine::Vector3 p = b->transform().position();
+        points_.push_back({p.x, p.y});
+      }
+    std::sort(points_.begin(), points_.end(), [](const engine::Vector2& a, const engine::Vector2& b) { return a.y < b.y; });
+    // A margin over the collide radius, so the quick test never misses a meeting the board would find.
+    reach_ = Bubble::BUBBLE_COLLIDE_RADIUS + 0.01f;
+  }
+  bool MayMeet(float x, float y) const {
+    auto it = std::lower_bound(points_.begin(), points_.end(), y - reach_,
+                               [](const engine::Vector2& p, float v) { return p.y < v; });
+    for (; it != points_.end() && it->y < y + reach_; ++it)
+      if (std::fabs(it->x - x) < reach_) return true;
+    return false;
+  }
+
+ private:
+  std::vector<engine::Vector2> points_;
+  float reach_ = 0;
+};
+
+Landing PredictLanding(double angle, const NearBubbles* near) {
+  Landing p;
   GameplayController* gc = GameplayController::Instance;
   BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
   if (!gc || !board || !board->mapData || !gc->LoadedPosition) return p;
@@ -80,6 +110,7 @@ Prediction PredictShot(double angle, int bubbleId) {
       met = true;
       break;
     }
+    if (near && !near->MayMeet(pos.x + v.x, pos.y + v.y)) continue;
     Bubble* hit = board->MeetAnyBubble({pos.x + v.x, pos.y + v.y, 0}, true, nullptr);
     if (hit && hit->IsABounce()) return p;  // the bumper's deflection is not predicted
     if (hit) met = true;
@@ -111,6 +142,19 @@ Prediction PredictShot(double angle, int bubbleId) {
     cellOf(pos, x, y);
   }
   if (board->GetBubbleAt(x, y)) return p;
+  p.lands = true;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+Prediction Evaluate(const Landing& landing, int bubbleId) {
+  Prediction p;
+  GameplayController* gc = GameplayController::Instance;
+  BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
+  if (!landing.lands || !board || !board->mapData) return p;
+  const int top = board->mapData->mapSizeY;
+  const int x = landing.x, y = landing.y;
   p.lands = true;
   p.x = x;
   p.y = y;
@@ -161,14 +205,33 @@ Prediction PredictShot(double angle, int bubbleId) {
   return p;
 }
 
+Landing PredictLanding(double angle) { return PredictLanding(angle, nullptr); }
+
+Prediction PredictShot(double angle, int bubbleId) { return Evaluate(PredictLanding(angle), bubbleId); }
+
 Action GreedyBot::Next(const SimGame& game) {
   GameplayController* gc = GameplayController::Instance;
   Action best;
   if (!gc || !gc->_loadedBubble) return best;
+  // The flight does not depend on the colour: one landing per angle, one evaluation per cell.
+  std::vector<std::pair<double, Landing>> landings;
+  std::optional<NearBubbles> near;
+  if (gc->_bubbleBoard) near.emplace(gc->_bubbleBoard.get());
+  for (int i = 0;; ++i) {
+    double a = game.MinAngle() + i * ANGLE_STEP;
+    if (a > game.MaxAngle() + 1e-9) break;
+    landings.push_back({a, PredictLanding(a, near ? &*near : nullptr)});
+  }
   auto bestFor = [&](int id, double& angle) {
     double value = -2;
-    for (double a = game.MinAngle(); a <= game.MaxAngle() + 1e-9; a += ANGLE_STEP) {
-      double v = PredictShot(a, id).Value();
+    std::map<std::pair<int, int>, double> byCell;
+    for (const auto& [a, landing] : landings) {
+      double v = -1;
+      if (landing.lands) {
+        auto [it, fresh] = byCell.try_emplace({landing.x, landing.y}, 0.0);
+        if (fresh) it->second = Evaluate(landing, id).Value();
+        v = it->second;
+      }
       if (v > value) {
         value = v;
         angle = a;
@@ -193,6 +256,8 @@ Action GreedyBot::Next(const SimGame& game) {
 
 #else
 
+Landing PredictLanding(double) { return {}; }
+Prediction Evaluate(const Landing&, int) { return {}; }
 Prediction PredictShot(double, int) { return {}; }
 
 Action GreedyBot::Next(const SimGame&) { return {}; }

@@ -29,6 +29,17 @@ struct Prediction {
   double Value() const;
 };
 
+struct Landing {
+  bool lands = false;
+  int x = 0, y = 0;
+};
+
+// Where a bubble thrown at the angle comes to rest on the current board: the flight step, the wall
+// bounce and the board's own meeting test and cell geometry. A bumper on the way is not predicted.
+Landing PredictLanding(double angle);
+// What a bubble of that ID does in that cell: its group, the drops and the kits among them.
+Prediction Evaluate(const Landing& landing, int bubbleId);
+
 // Predicts the landing of a bubble of that ID thrown at the angle on the current board, with the
 // flight step, the wall bounce and the board's own meeting test and cell geometry.
 Prediction PredictShot(double angle, int bubbleId);

@@ -23,6 +23,7 @@ LevelStats Summarise(const LevelRuns& lr) {
   for (const RunSummary& r : lr.runs) {
     ++st.runs;
     st.stars[static_cast<size_t>(std::clamp(r.stars, 0, 3))]++;
+    if (r.result == "stopped") ++st.stopped;
     if (r.result != "won") continue;
     ++st.wins;
     shots += r.shots;
@@ -45,15 +46,16 @@ std::string ReportMarkdown(const std::vector<LevelRuns>& levels, const SimOption
                 "Shots and scores are over the won runs; stars count every run (0 = lost).\n\n",
                 options.firstLevel, options.lastLevel, options.runs);
   s += buf;
-  s += "| level | moves | stars at | win rate | shots used | score p10 | p50 | p90 | stars 0/1/2/3 |\n";
-  s += "|---:|---:|---|---:|---:|---:|---:|---:|---|\n";
+  s += "| level | moves | stars at | win rate | stopped | shots used | score p10 | p50 | p90 | stars 0/1/2/3 |\n";
+  s += "|---:|---:|---|---:|---:|---:|---:|---:|---:|---|\n";
   for (const LevelRuns& lr : levels) {
     LevelStats st = Summarise(lr);
     if (!lr.error.empty()) {
-      std::snprintf(buf, sizeof buf, "| %d | %d | - | unplayable: %s | | | | | |\n", lr.level, lr.moves, lr.error.c_str());
+      std::snprintf(buf, sizeof buf, "| %d | %d | - | unplayable: %s | | | | | | |\n", lr.level, lr.moves, lr.error.c_str());
     } else {
-      std::snprintf(buf, sizeof buf, "| %d | %d | %d/%d/%d | %.0f%% | %.1f | %d | %d | %d | %d/%d/%d/%d |\n", lr.level,
-                    lr.moves, lr.starTargets[0], lr.starTargets[1], lr.starTargets[2], st.winRate * 100, st.shotsMean,
+      std::snprintf(buf, sizeof buf, "| %d | %d | %d/%d/%d | %.0f%% | %d | %.1f | %d | %d | %d | %d/%d/%d/%d |\n", lr.level,
+                    lr.moves, lr.starTargets[0], lr.starTargets[1], lr.starTargets[2], st.winRate * 100, st.stopped,
+                    st.shotsMean,
                     st.scoreP10, st.scoreP50, st.scoreP90, st.stars[0], st.stars[1], st.stars[2], st.stars[3]);
     }
     s += buf;

@@ -12,6 +12,7 @@ struct LevelRuns;
 
 struct LevelStats {
   int runs = 0, wins = 0;
+  int stopped = 0;  // runs that neither won nor lost (shot budget spent, or the game did not settle)
   double winRate = 0;
   double shotsMean = 0;                   // over the won runs (0 when none was won)
   int scoreP10 = 0, scoreP50 = 0, scoreP90 = 0;  // over the won runs

@@ -153,6 +153,7 @@ bool RunVerify(const SimOptions& options, std::ostream& out, std::string& error)
     if (!lr.error.empty()) line.Field("error", lr.error);
     line.Field("runs", st.runs)
         .Field("wins", st.wins)
+        .Field("stopped", st.stopped)
         .Real("winRate", st.winRate)
         .Real("shotsMean", st.shotsMean)
         .Field("scoreP10", st.scoreP10)

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
@@ -16,6 +17,16 @@ struct State {
   bool forced = false;
 };
 
+// A sound card, or a sound server's socket, that SDL could open.
+bool SoundServerOrDevice() {
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec) || SDL_getenv("PULSE_SERVER")) return true;
+  const char* run = SDL_getenv("XDG_RUNTIME_DIR");
+  if (!run) return false;
+  std::string dir = run;
+  return std::filesystem::exists(dir + "/pulse/native", ec) || std::filesystem::exists(dir + "/pipewire-0", ec);
+}
+
 State& S() {
   static State s;
   return s;
@@ -28,6 +39,11 @@ void AudioSystem::EnsureOpen() {
   if (s.tried) return;
   s.tried = true;
   if (s.forced) return;
+  if (!SDL_getenv("SDL_AUDIODRIVER") && !SoundServerOrDevice()) {
+    // Asking ALSA on a machine without sound only fills the console with its complaints.
+    Debug::Log("Audio: no sound device found; playing silently");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
     return;

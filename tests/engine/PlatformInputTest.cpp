@@ -70,6 +70,22 @@ TEST_F(PlatformInputTest, MouseTouchAndKeysReachInputInGameCoordinates) {
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(PlatformInputTest, FullScreenKeysToggleWithoutReachingTheGame) {
+  SDL_Event f11{};
+  f11.type = SDL_KEYDOWN;
+  f11.key.keysym.sym = SDLK_F11;
+  Push(f11);
+  SDL_Event altEnter{};
+  altEnter.type = SDL_KEYDOWN;
+  altEnter.key.keysym.sym = SDLK_RETURN;
+  altEnter.key.keysym.mod = KMOD_LALT;
+  Push(altEnter);
+  Platform::PumpEvents();
+  h.RunFrames(1);
+  EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));  // Alt+Enter is the window's
+  EXPECT_TRUE(Platform::isOpen());
+}
+
 TEST_F(PlatformInputTest, ClosingTheWindowAsksToQuit) {
   Application::ResetQuit();
   SDL_Event q{};

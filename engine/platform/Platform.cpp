@@ -101,6 +101,8 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
   s.sdl = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!s.sdl) s.sdl = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.sdl) return fail(std::string("cannot create a renderer for the window: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(s.sdl, &info) == 0) Debug::Log(std::string("Window: drawing with SDL's ") + info.name + " renderer");
   s.renderer = std::make_unique<WindowRenderer>(s.window, s.sdl, static_cast<float>(width) / static_cast<float>(height));
   Graphics::SetActiveRenderer(s.renderer.get());
   AudioSystem::EnsureOpen();

@@ -165,7 +165,7 @@ void SoftwareSprites::EndFrame() {
   if (frame_ % 60 != 0) return;
   std::erase_if(cache_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
   std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-  exactAsks_.clear();
+  if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
 }
 
 bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {

@@ -453,9 +453,14 @@ bool LevelDesigner::ChooseKits() {
 
 bool LevelDesigner::PlaceKits() {
     std::vector<int> depth = ReachDepth(grid_);
+    // Keep kits two cells clear of death bubbles: a throw that frees a kit must not have to land
+    // beside one.
     auto isDeathNear = [&](CellPos p) {
-        for (CellPos n : grid_.Neighbours(p))
+        for (CellPos n : grid_.Neighbours(p)) {
             if (grid_.at(n).used && grid_.at(n).typeID == ids::DEATH) return true;
+            for (CellPos m : grid_.Neighbours(n))
+                if (grid_.at(m).used && grid_.at(m).typeID == ids::DEATH) return true;
+        }
         return false;
     };
     std::vector<CellPos> cand;
@@ -578,14 +583,6 @@ void LevelDesigner::FillTables() {
 
 void LevelDesigner::SetMovesAndStars() {
     int bubbles = grid_.CountUsed();
-    std::vector<int> depth = ReachDepth(grid_);
-    int deepestKit = 0;
-    for (CellPos k : kitCells_) deepestKit = std::max(deepestKit, depth[size_t(k.y * Grid::COLUMNS + k.x)]);
-    int inWay = 0;  // bubbles between the player and the deepest kit
-    for (CellPos p : grid_.UsedCells()) {
-        int d = depth[size_t(p.y * Grid::COLUMNS + p.x)];
-        if (d >= 1 && d <= deepestKit + 1) ++inWay;
-    }
     // The test player aims perfectly and never misses a chance to cut a branch; people need more.
     // Easy levels give about three times what it needed, the hardest 1.4 times, and never fewer
     // than its longest run plus four.
@@ -594,14 +591,14 @@ void LevelDesigner::SetMovesAndStars() {
     if (plan_.colours.size() > 4) moves += 2;
     // The first world is where people learn to aim: at least 21 bubbles there.
     data_.moves = std::clamp(moves, plan_.world == 1 ? 21 : 15, 90);
-    // A kit is worth 500; popped bubbles 10 per step of the streak, dropped ones 60 and up.
-    int base = plan_.kits * 500;
+    // A won level pays 500 a kit, drops every bubble left (40-100 points each, by the streak) and
+    // pays 500 for every bubble still in the reserve: the stars ask for bubbles saved. Two stars
+    // for keeping about a third of the test player's spare bubbles, three for about two thirds.
     auto round50 = [](double v) { return int(std::round(v / 50.0)) * 50; };
-    data_.stars[0] = round50(base + inWay * 12);
-    data_.stars[1] = round50(base + inWay * 22 + bubbles * 8);
-    data_.stars[2] = round50(base + inWay * 30 + bubbles * 18);
-    if (data_.stars[1] <= data_.stars[0]) data_.stars[1] = data_.stars[0] + 100;
-    if (data_.stars[2] <= data_.stars[1]) data_.stars[2] = data_.stars[1] + 100;
+    int spare = std::max(2, data_.moves - int(std::round(testThrows_)));
+    data_.stars[0] = round50(plan_.kits * 500 + bubbles * 40);
+    data_.stars[1] = round50(plan_.kits * 500 + bubbles * 50) + 500 * std::max(1, int(std::round(0.35 * spare)));
+    data_.stars[2] = round50(plan_.kits * 500 + bubbles * 60) + 500 * std::max(2, int(std::round(0.65 * spare)));
 }
 
 bool LevelDesigner::Validate(std::string& why) const {

@@ -114,4 +114,58 @@ TEST_F(ScreenshotTest, DrawsSpritesTextFilledImageAndButton) {
   EXPECT_TRUE(std::filesystem::exists(small));
 }
 
+// Turns, flips, pivots and fills, each where a fault would show: a sprite blue on its left half and
+// yellow on its right, and a white image cut by a radial fill.
+TEST_F(ScreenshotTest, TurnsFlipsPivotsAndRadialFillLandOnTheRightPixels) {
+  HeadlessRenderer r(480, 800);  // canvas units are pixels; 80 px per world unit
+  h.Build([&] {
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = {0, 0, 0, 1};
+    auto half = [](const char* name, Vector3 pos, float angle, bool flip, Vector2 pivot) {
+      auto* go = GameObject::Create(name);
+      go->transform().localPosition = pos;
+      go->transform().localEulerAngles = {0, 0, angle};
+      auto* sr = go->AddComponent<SpriteRenderer>(Sprite::Load("svg/half_blue"));
+      sr->size = {2, 1};
+      sr->flipX = flip;
+      sr->pivot = pivot;
+    };
+    half("plain", {0, 4, 0}, 0, false, {0.5f, 0.5f});       // px centre (240, 80)
+    half("turned", {0, 2, 0}, 180, false, {0.5f, 0.5f});    // (240, 240): yellow now on the left
+    half("flipped", {0, 0, 0}, 0, true, {0.5f, 0.5f});      // (240, 400): yellow on the left
+    half("upright", {-2, -3, 0}, 90, false, {0.5f, 0.5f});  // (80, 640): blue now below
+    half("pivoted", {1, -2, 0}, 0, false, {0, 0});          // bottom-left corner on (1,-2): spans px x 320..480, y 480..560
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* dial = GameObject::Create("dial", &canvas->transform());
+    dial->AddComponent<RectTransform>()->SetAnchor({0, 0}, {100, 100});
+    dial->transform().localPosition = {400, 100, 0};  // px centre (400, 700)
+    auto* img = dial->AddComponent<UIImage>(Sprite::Load("svg/white_square"));
+    img->type = UIImage::Type::Filled;
+    img->fillMethod = FillMethod::Radial360;
+    img->fillOrigin = 2;  // from the top, clockwise: a quarter is the top-right quadrant
+    img->SetFillAmount(0.25f);
+  });
+  h.RunFrames(1);
+  Graphics::DrawFrame(r);
+  struct Case {
+    const char* what;
+    int x, y;
+    float r, g, b;
+  };
+  const Case cases[] = {
+      {"plain left is blue", 200, 80, 0, 0, 1},       {"plain right is yellow", 280, 80, 1, 1, 0},
+      {"turned left is yellow", 200, 240, 1, 1, 0},   {"turned right is blue", 280, 240, 0, 0, 1},
+      {"flipped left is yellow", 200, 400, 1, 1, 0},  {"flipped right is blue", 280, 400, 0, 0, 1},
+      {"upright bottom is blue", 80, 680, 0, 0, 1},   {"upright top is yellow", 80, 600, 1, 1, 0},
+      {"pivoted left part", 340, 520, 0, 0, 1},       {"pivoted right part", 460, 520, 1, 1, 0},
+      {"left of the pivot is empty", 300, 520, 0, 0, 0},
+      {"dial top right is filled", 425, 675, 1, 1, 1}, {"dial top left is empty", 375, 675, 0, 0, 0},
+      {"dial bottom right is empty", 425, 725, 0, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Near(r.ReadPixel(c.x, c.y), c.r, c.g, c.b)) << c.what;
+  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+  std::filesystem::create_directories(dir);
+  r.SavePng((dir / "engine_transforms.png").string());
+}
+
 }  // namespace

@@ -47,8 +47,9 @@ float GameplayController::AimAngle(Vector3 world) const {
 }
 
 bool GameplayController::IsOverAimingArea(Vector3 world) const {
-  if (!touchableArea) return false;
-  return engine::Physics2D::OverlapPoint({world.x, world.y}) == touchableArea.get();
+  // Asked of the area itself: switching it off and on at every throw rebuilds its shape, so it
+  // would not stay the oldest collider and bubbles' own colliders would hide it.
+  return touchableArea && touchableArea->OverlapPoint({world.x, world.y});
 }
 
 bool GameplayController::IsOverSwapArea(Vector3 world) const {

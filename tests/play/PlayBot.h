@@ -7,6 +7,8 @@
 #include "board/BubbleBoard.h"
 #include "bubble/Bubble.h"
 #include "engine/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UISystem.h"
 #include "play/GameplayController.h"
 
 namespace playtest {
@@ -21,7 +23,9 @@ inline std::optional<engine::Vector3> PickTarget(GameplayController* gc) {
     const Bubble* b = ref.get();
     if (!b || !b->gameObject()->activeInHierarchy() || b->markedToKill) continue;
     engine::Vector3 p = b->transform().position();
-    if (p.y < from.y + 1) continue;
+    if (p.y < from.y + 1 || p.y > GameplayController::TopWall + 1.5f) continue;  // on screen only
+    engine::Vector3 onScreen = engine::Camera::WorldToScreenMain(p);
+    if (engine::UISystem::Raycast({onScreen.x, onScreen.y})) continue;  // under a button or the HUD
     auto lower = [&](const Bubble* cur) {
       if (!cur) return true;
       float py = cur->transform().position().y;

@@ -1,0 +1,76 @@
+// The game scene's flow: pause and resume by button and back key, the opening skip, restart and
+// the next level.
+#include "PlayFixture.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "shell/GameSceneController.h"
+
+namespace {
+
+engine::Vector2 CentreOf(engine::GameObject* obj) {
+  return obj->GetComponent<engine::RectTransform>()->screenRect().center();
+}
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+  engine::Transform* t = parent->transform().Find(name);
+  return t ? t->gameObject() : nullptr;
+}
+
+TEST(SceneFlow, PauseButtonPausesAndResumeButtonResumes) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  GameSceneController* scene = GameSceneController::instance;
+  s.harness.Tap(CentreOf(scene->PauseButton->gameObject()));
+  s.harness.RunFrames(2);
+  EXPECT_TRUE(s.gc()->gamePaused);
+  EXPECT_TRUE(scene->PauseMenu->activeSelf());
+  s.harness.RunFrames(30);
+  s.harness.Tap(CentreOf(Child(scene->PauseMenu.get(), "Resume")));
+  s.harness.RunFrames(40);
+  EXPECT_FALSE(s.gc()->gamePaused);
+  EXPECT_FALSE(scene->PauseMenu->activeSelf());
+  EXPECT_FALSE(scene->PopupBackground->activeSelf());
+}
+
+TEST(SceneFlow, BackKeyTogglesPause) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  s.harness.PressKey(engine::KeyCode::Escape);
+  s.harness.RunFrames(2);
+  EXPECT_TRUE(s.gc()->gamePaused);
+  s.harness.PressKey(engine::KeyCode::Escape);
+  s.harness.RunFrames(40);
+  EXPECT_FALSE(s.gc()->gamePaused);
+  EXPECT_FALSE(GameSceneController::instance->PauseMenu->activeSelf());
+}
+
+TEST(SceneFlow, ATouchDuringTheScrollSkipsIt) {
+  playtest::PlayScene s;
+  s.harness.RunFrames(40);
+  ASSERT_FALSE(s.gc()->startGamePhase1Ended);
+  s.harness.Tap(s.ToScreen({0, 0, 0}));
+  s.harness.RunFrames(2);
+  EXPECT_TRUE(s.gc()->startGamePhase1Ended);
+  // Lanterns 0.6 s and the banner 1 s follow the shortened scroll.
+  EXPECT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameStarted; }, 60 * 2 + 30));
+}
+
+TEST(SceneFlow, RestartAndNextLevelLoadTheGameSceneAgain) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(playtest::LoadLevel(2, "level_1_three_moves.json"));
+  ASSERT_TRUE(s.WaitForPlay());
+  engine::Ref<GameplayController> first(s.gc());
+  GameSceneController::instance->RestartLevel();
+  s.harness.RunFrames(3);
+  EXPECT_FALSE(first);
+  ASSERT_NE(s.gc(), nullptr);
+  EXPECT_EQ(GlobalData::GetCurrentLevel(), 1);
+  ASSERT_TRUE(s.WaitForPlay());
+  GameSceneController::instance->NextLevel();
+  s.harness.RunFrames(3);
+  EXPECT_EQ(GlobalData::GetCurrentLevel(), 2);
+  EXPECT_EQ(s.gc()->BUBBLE_SHOOT, 3);
+}
+
+}  // namespace

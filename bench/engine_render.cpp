@@ -51,8 +51,9 @@ void BM_HeadlessFrame500Sprites50Texts(benchmark::State& state) {
 // Arg 0: a board at rest (no turn); 1: every sprite turned. Wall time: the filler draws in bands on several threads.
 BENCHMARK(BM_HeadlessFrame500Sprites50Texts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 60 different SVG files rasterised at 128 px (fresh caches each time).
-void BM_Rasterise60SvgsAt128(benchmark::State& state) {
+// 60 different SVG files rasterised at a size (fresh caches each time).
+void BM_Rasterise60Svgs(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
   std::vector<SpritePtr> sprites;
   for (const auto& root : Resources::roots()) {
     std::error_code ec;
@@ -70,12 +71,13 @@ void BM_Rasterise60SvgsAt128(benchmark::State& state) {
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   for (auto _ : state) {
     SdlDrawer drawer(sdl);
-    for (auto& s : sprites) benchmark::DoNotOptimize(drawer.SpriteTexture(*s, 128, 128));
+    for (auto& s : sprites) benchmark::DoNotOptimize(drawer.SpriteTexture(*s, side, side));
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
   state.counters["svgs"] = static_cast<double>(sprites.size());
 }
-BENCHMARK(BM_Rasterise60SvgsAt128)->Unit(benchmark::kMillisecond);
+// 128 px is the figure asked for; 16 px shows how much of it is reading the file rather than filling pixels.
+BENCHMARK(BM_Rasterise60Svgs)->Arg(128)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

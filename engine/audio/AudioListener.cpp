@@ -16,7 +16,7 @@ float AudioListener::volume() { return g_volume; }
 
 void AudioListener::SetVolume(float v) {
   g_volume = std::clamp(v, 0.0f, 1.0f);
-  if (!AudioSystem::silent()) Mix_MasterVolume(static_cast<int>(g_volume * MIX_MAX_VOLUME + 0.5f));
+  if (AudioSystem::opened()) Mix_MasterVolume(static_cast<int>(g_volume * MIX_MAX_VOLUME + 0.5f));
 }
 
 bool AudioListener::pause() { return g_pause; }
@@ -24,7 +24,7 @@ bool AudioListener::pause() { return g_pause; }
 void AudioListener::SetPause(bool p) {
   if (p == g_pause) return;
   g_pause = p;
-  if (AudioSystem::silent()) return;
+  if (!AudioSystem::opened()) return;
   if (p)
     Mix_Pause(-1);
   else

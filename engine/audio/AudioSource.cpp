@@ -13,7 +13,7 @@ namespace engine {
 
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() {
-  if (channel_ >= 0 && !AudioSystem::silent() && clip && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
+  if (channel_ >= 0 && AudioSystem::opened() && clip && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
 }
 
 void AudioSource::SetVolume(float v) {
@@ -22,7 +22,7 @@ void AudioSource::SetVolume(float v) {
 }
 
 void AudioSource::ApplyVolume() {
-  if (channel_ < 0 || AudioSystem::silent()) return;
+  if (channel_ < 0 || !AudioSystem::opened()) return;
   Mix_Volume(channel_, mute ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
 }
 
@@ -61,13 +61,13 @@ void AudioSource::UnPause() {
 void AudioSource::Stop() {
   paused_ = false;
   silentEnd_ = 0;
-  if (channel_ >= 0 && !AudioSystem::silent() && clip && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
+  if (channel_ >= 0 && AudioSystem::opened() && clip && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
   channel_ = -1;
 }
 
 bool AudioSource::isPlaying() const {
   if (paused_ || !clip) return false;
-  if (AudioSystem::silent()) return Time::unscaledTime() < silentEnd_;
+  if (!AudioSystem::opened()) return Time::unscaledTime() < silentEnd_;
   return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == clip->chunk();
 }
 

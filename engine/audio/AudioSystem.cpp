@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioListener.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ void AudioSystem::EnsureOpen() {
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(32);
+  Mix_MasterVolume(static_cast<int>(AudioListener::volume() * MIX_MAX_VOLUME + 0.5f));  // set before the device opened
   s.open = true;
 }
 
@@ -62,6 +64,8 @@ bool AudioSystem::silent() {
   EnsureOpen();
   return !S().open;
 }
+
+bool AudioSystem::opened() { return S().open; }
 
 void AudioSystem::Shutdown() {
   State& s = S();

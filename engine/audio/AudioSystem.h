@@ -6,7 +6,8 @@ namespace engine {
 class AudioSystem {
  public:
   static void EnsureOpen();
-  static bool silent();   // true while the silent back end runs
+  static bool silent();   // true while the silent back end runs (opens the device on first use)
+  static bool opened();   // the mixer is open; never tries to open it
   static void Shutdown();
   static void ForceSilent(bool s);  // tests and tools
 };

@@ -216,9 +216,12 @@ TEST(SimVerify, RunsInWorkersGiveTheSameReportWhateverTheJobs) {
   ASSERT_EQ(many.status, 0) << many.err;
   EXPECT_EQ(one.out, many.out);
   std::vector<std::string> lines = Lines(one.out);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_NE(lines[0].find("\"level\":1,\"runs\":2"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[2].find("\"event\":\"verify\",\"levels\":2,\"runs\":4"), std::string::npos) << lines[2];
+  ASSERT_EQ(lines.size(), 7u);  // per level: its two runs, then the level; then the total
+  EXPECT_NE(lines[0].find("{\"event\":\"run\",\"level\":1,\"run\":0,\"seed\":1001,"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("{\"event\":\"run\",\"level\":1,\"run\":1,\"seed\":1002,"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[2].find("{\"event\":\"level\",\"level\":1,\"moves\":"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find(",\"runs\":2,"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[6].find("{\"event\":\"verify\",\"levels\":2,\"runs\":4"), std::string::npos) << lines[6];
 
   std::ostringstream text;
   std::ifstream in(report);

@@ -145,12 +145,30 @@ bool RunVerify(const SimOptions& options, std::ostream& out, std::string& error)
   std::vector<LevelRuns> levels = PlayRuns(options);
   int totalRuns = 0, totalWins = 0;
   for (const LevelRuns& lr : levels) {
+    if (lr.error.empty()) {
+      for (size_t run = 0; run < lr.runs.size(); ++run) {
+        const RunSummary& r = lr.runs[run];
+        JsonLine line;
+        line.Field("event", "run")
+            .Field("level", lr.level)
+            .Field("run", static_cast<int>(run))
+            .Field("seed", RunSeed(lr.level, static_cast<int>(run)))
+            .Field("result", r.result)
+            .Field("score", r.score)
+            .Field("stars", r.stars)
+            .Field("shots", r.shots);
+        out << line.str();
+      }
+    }
     LevelStats st = Summarise(lr);
     totalRuns += st.runs;
     totalWins += st.wins;
     JsonLine line;
     line.Field("event", "level").Field("level", lr.level);
     if (!lr.error.empty()) line.Field("error", lr.error);
+    line.Field("moves", lr.moves)
+        .Raw("starScores", "[" + std::to_string(lr.starTargets[0]) + "," + std::to_string(lr.starTargets[1]) + "," +
+                               std::to_string(lr.starTargets[2]) + "]");
     line.Field("runs", st.runs)
         .Field("wins", st.wins)
         .Field("stopped", st.stopped)

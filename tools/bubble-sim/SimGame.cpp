@@ -157,13 +157,16 @@ bool SimGame::WaitUntilReady() {
   for (int i = 0; i < ACTION_FRAMES; ++i) {
     GameplayController* gc = GameplayController::Instance;
     if (!gc) return false;
-    if (gc->gameEnded) return true;
     Bubble* loaded = gc->_loadedBubble.get();
     GameManager* gm = GameManager::currentInstance;
     int score = gm ? gm->CurrentScore : 0;
-    bool rest = gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing &&
-                !gc->bubbleSwapping && gc->shootDelay <= 0 && !gc->NeedExecutingBubbleList && gc->KillList.empty() &&
-                gc->DropList.empty() && !GameplayController::WAIT_TO_KILL;
+    bool listsDone = !gc->NeedExecutingBubbleList && gc->KillList.empty() && gc->DropList.empty() &&
+                     !GameplayController::WAIT_TO_KILL;
+    // Once the level has ended only the last throw's points are awaited (the closing sequence's
+    // bonus comes a second or more later, and Finish waits for it).
+    bool rest = gc->gameEnded ? listsDone
+                              : gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing &&
+                                    !gc->bubbleSwapping && gc->shootDelay <= 0 && listsDone;
     // The pops and drops award their points a little after the board has come to rest.
     quiet = rest && score == lastScore ? quiet + 1 : 0;
     lastScore = score;

@@ -157,8 +157,8 @@ class BubbleBoard : public IBubbleBoard {
   void DetachFromFlight(Bubble* root);
   // Takes the bubble out of its cell; the bubble list is compacted separately.
   void EmptyCell(Bubble* b);
-  void RemoveFromBubbleList(const std::unordered_set<const Bubble*>& gone);
-  void RemoveFromKindLists(Bubble* b);
+  void CompactBubbleList();
+  void RemoveFromKindLists(Bubble* b, GameplayController* gc);
 
   std::unordered_set<const Bubble*> inProcessList_;
   std::vector<Bubble*> searchQueue_;  // reused by GetConnectedBubble

@@ -82,17 +82,16 @@ void BubbleBoard::EmptyCell(Bubble* b) {
   if (GetBubbleAt(b->_positionX, b->_positionY) == b) SetBubbleAt(b->_positionX, b->_positionY, nullptr);
 }
 
-void BubbleBoard::RemoveFromBubbleList(const std::unordered_set<const Bubble*>& gone) {
-  if (gone.empty()) return;
-  std::erase_if(_bubbleList, [&gone](const engine::Ref<Bubble>& r) {
+// Drops the entries whose bubble no longer holds its cell (the removals of this resolution).
+void BubbleBoard::CompactBubbleList() {
+  std::erase_if(_bubbleList, [this](const engine::Ref<Bubble>& r) {
     Bubble* b = r.get();
-    return !b || gone.count(b) > 0;
+    return !b || GetBubbleAt(b->_positionX, b->_positionY) != b;
   });
 }
 
 // The controller's per-turn lists lose a bubble that leaves the grid.
-void BubbleBoard::RemoveFromKindLists(Bubble* b) {
-  GameplayController* gc = _gameplayController.get();
+void BubbleBoard::RemoveFromKindLists(Bubble* b, GameplayController* gc) {
   if (!gc) return;
   if (b->dataValue == BubbleIds::QUESTION) {
     std::erase_if(gc->lstQuestion, [b](const engine::Ref<Bubble>& r) { return r.get() == b; });
@@ -151,15 +150,15 @@ void BubbleBoard::UpdateProcessList() {
 
   // B. Popping. A bubble may stand in the list more than once; it leaves the grid once.
   bool lanternFillDelayed = false;
-  std::unordered_set<const Bubble*> gone;
+  bool popped = false;
   for (size_t i = 0; i < _nextProcessList.size(); ++i) {
     Bubble* b = _nextProcessList[i].get();
-    if (!b || gone.count(b) || GetBubbleAt(b->_positionX, b->_positionY) != b) continue;
+    if (!b || GetBubbleAt(b->_positionX, b->_positionY) != b) continue;
     if (b->IsLock()) GetLockedChainList(b);
     b->markedToKill = true;
-    gone.insert(b);
+    popped = true;
     EmptyCell(b);
-    RemoveFromKindLists(b);
+    RemoveFromKindLists(b, gc);
     switch (b->subID) {
       case BubbleIds::SUB_ZAVIRUZ: gc->ReduedShootBubble += 1; break;
       case BubbleIds::SUB_PLUS: gc->AddedShootBubble += 1; break;
@@ -175,7 +174,7 @@ void BubbleBoard::UpdateProcessList() {
     b->DisconnectBubble(true);
     gc->AddBubbleToKillList(b);
   }
-  RemoveFromBubbleList(gone);
+  if (popped) CompactBubbleList();
 
   // C. Streaks and drops.
   if (gc->KillList.empty()) {
@@ -221,31 +220,30 @@ void BubbleBoard::UpdateProcessList() {
       int n = static_cast<int>(drops.size());
       drop_time = 0.04f * static_cast<float>(n);
       gc->GiveComboReward(1, n);
-      std::unordered_set<const Bubble*> dropped;
       for (Bubble* b : drops) {
         b->markedToKill = true;
-        dropped.insert(b);
         EmptyCell(b);
-        RemoveFromKindLists(b);
+        RemoveFromKindLists(b, gc);
         b->DisconnectBubble(false);
         if (b->subID == BubbleIds::SUB_KIT) gc->AddRecuedVovedBubble();
         gc->AddBubbleToDropList(b);
       }
-      RemoveFromBubbleList(dropped);
+      std::erase_if(_bubbleList, [](const engine::Ref<Bubble>& r) {
+        Bubble* b = r.get();
+        return !b || !b->isVisited;
+      });
       gc->shootDropedCount += 1;
     }
 
     if (!loneClouds.empty()) {
-      std::unordered_set<const Bubble*> burst;
       for (Bubble* k : loneClouds) {
         k->dieDelayCount += 10;
         gc->AddBubbleToKillList(k);
-        burst.insert(k);
         EmptyCell(k);
         k->DisconnectBubble(false);
         std::erase_if(_CloudBubbles, [k](const engine::Ref<Bubble>& r) { return r.get() == k; });
       }
-      RemoveFromBubbleList(burst);
+      CompactBubbleList();
     }
   }
 
@@ -309,12 +307,10 @@ void BubbleBoard::DropEveryThing() {
   std::vector<Bubble*> drops;
   for (size_t i = _bubbleList.size(); i-- > 0;)
     if (Bubble* b = _bubbleList[i].get(); b && !b->markedToKill) drops.push_back(b);
-  std::unordered_set<const Bubble*> gone;
   for (Bubble* b : drops) {
-    gone.insert(b);
     EmptyCell(b);
     b->DisconnectBubble(false);
     if (gc) gc->AddBubbleToDropList(b);
   }
-  RemoveFromBubbleList(gone);
+  CompactBubbleList();
 }

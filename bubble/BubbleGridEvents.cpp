@@ -22,12 +22,17 @@ void PlayState(engine::Animator* anim, std::string_view state) {
 }  // namespace
 
 void Bubble::DisconnectBubble(bool isKilled) {
-  for (const engine::Ref<Bubble>& ref : std::vector<engine::Ref<Bubble>>(linkedBubbles)) {
-    Bubble* n = ref.get();
-    if (!n) continue;
+  // Links are found by their shared owner, which needs no locking: a drop of hundreds of bubbles
+  // unlinks thousands of them.
+  const std::weak_ptr<Bubble> self = engine::Ref<Bubble>(this).weak();
+  auto isSelf = [&self](const engine::Ref<Bubble>& r) {
+    return !r.weak().owner_before(self) && !self.owner_before(r.weak());
+  };
+  for (size_t i = 0; i < linkedBubbles.size(); ++i) {
+    Bubble* n = linkedBubbles[i].get();
+    if (!n || n == this) continue;
     auto& back = n->linkedBubbles;
-    back.erase(std::remove_if(back.begin(), back.end(), [this](const engine::Ref<Bubble>& r) { return r.get() == this; }),
-               back.end());
+    back.erase(std::remove_if(back.begin(), back.end(), isSelf), back.end());
     if (!isKilled) continue;
     // The thawed bubble takes the colour of the bubble that popped beside it.
     if (!isInSpecialList && effectID == 0 && KillID == 0 && n->FrostedState > 0 && !n->isInSpecialList &&

@@ -245,7 +245,7 @@ class GameplayController : public engine::Component {
  private:
   // Which bubbles stand in KillList or DropList, so that a big drop is not quadratic. Rebuilt
   // whenever the lists were changed by other code (their sizes no longer match).
-  bool IsInKillOrDropList(Bubble* b);
+  bool ClaimForKillOrDropList(Bubble* b);
   std::unordered_set<const Bubble*> listed_;
   size_t listedCount_ = 0;
   void HideSlot(engine::Ref<Bubble>& slot);

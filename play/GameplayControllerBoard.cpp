@@ -6,29 +6,29 @@
 #include "play/GameManager.h"
 #include "play/GameplayController.h"
 
-bool GameplayController::IsInKillOrDropList(Bubble* b) {
+// Claims b for the pop or drop list: false when it stands in either already.
+bool GameplayController::ClaimForKillOrDropList(Bubble* b) {
   if (KillList.size() + DropList.size() != listedCount_) {
     listed_.clear();
+    listed_.reserve(2 * (KillList.size() + DropList.size()) + 64);
     for (const auto* list : {&KillList, &DropList})
       for (const engine::Ref<Bubble>& r : *list)
         if (Bubble* e = r.get()) listed_.insert(e);
     listedCount_ = KillList.size() + DropList.size();
   }
-  return listed_.count(b) > 0;
+  if (!listed_.insert(b).second) return false;
+  ++listedCount_;
+  return true;
 }
 
 void GameplayController::AddBubbleToKillList(Bubble* b) {
-  if (!b || IsInKillOrDropList(b)) return;
+  if (!b || !ClaimForKillOrDropList(b)) return;
   b->markedToKill = true;
   KillList.emplace_back(b);
-  listed_.insert(b);
-  ++listedCount_;
 }
 
 void GameplayController::AddBubbleToDropList(Bubble* b) {
-  if (!b || IsInKillOrDropList(b)) return;
+  if (!b || !ClaimForKillOrDropList(b)) return;
   b->markedToKill = true;
   DropList.emplace_back(b);
-  listed_.insert(b);
-  ++listedCount_;
 }

@@ -12,7 +12,7 @@
 #include "play/GameManager.h"
 #include "play/GameplayController.h"
 #include "play/audio/AudioClipManager.h"
-#include "support/BoardPicture.h"
+#include "BoardPicture.h"
 
 namespace boardtest {
 

@@ -33,6 +33,23 @@ TEST(BoardAttachTest, BubbleAboveTheBoardAttachesToTheTopRow) {
   EXPECT_TRUE(s.board->needUpdateBoard);
 }
 
+TEST(BoardAttachTest, MeetingIsASquareTestAndABubbleIsMetOnce) {
+  RulesScene s;
+  s.Make("r");
+  Bubble* r = s.board->GetBubbleAt(0, 0);
+  engine::Vector3 at = r->transform().position();
+  float C = Bubble::BUBBLE_COLLIDE_RADIUS;
+  // The corner of the square lies outside the circle of radius C, and still meets.
+  EXPECT_EQ(s.board->MeetAnyBubble(at + engine::Vector3(0.95f * C, 0.95f * C, 0), true, nullptr), r);
+  EXPECT_EQ(s.board->MeetAnyBubble(at + engine::Vector3(C, 0, 0), true, nullptr), nullptr);
+  // Nothing is met below the lowest bubble's reach.
+  EXPECT_EQ(s.board->MeetAnyBubble(at + engine::Vector3(0, -0.3f, 0), true, nullptr), nullptr);
+  Bubble* flying = s.NewBubble(1);
+  EXPECT_EQ(s.board->MeetAnyBubble(at, true, flying), r);
+  EXPECT_EQ(flying->touchedBubble.get(), r);
+  EXPECT_EQ(s.board->MeetAnyBubble(at, true, flying), nullptr);
+}
+
 TEST(BoardAttachTest, TieBetweenTwoColumnsTakesTheEvenOne) {
   for (auto [between, want] : {std::pair{2.5f, 2}, std::pair{3.5f, 4}}) {
     Bubble::BUBBLE_RADIUS = 0.5f;

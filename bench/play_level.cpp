@@ -21,6 +21,8 @@
 #include "engine/Input.h"
 #include "shell/GameSceneController.h"
 #include "shell/PlayerPrefs.h"
+#include "shell/PrefKeys.h"
+#include "engine/PlatformPrefs.h"
 #include "tests/play/PlayBot.h"
 
 namespace {
@@ -37,7 +39,7 @@ std::vector<int> BiggestLevels(size_t count) {
 }
 
 struct TickStats {
-  double maxUs = 0, totalUs = 0, loadUs = 0;
+  double maxUs = 0, totalUs = 0, loadUs = 0, maxNoSaveUs = 0;
   int maxLevel = 0, maxFrame = 0;
   struct Tick { double us; int level, frame; };
   std::vector<Tick> all;
@@ -69,11 +71,17 @@ void PlayLevel(int level, TickStats& stats) {
   int phase = 0;
   engine::Vector2 aim{};
   for (int frame = 0; frame < 60 * 240; ++frame) {
+    bool hadStar = Utilities::PlayerPrefs::HasKey(PrefKeys::LevelStar(level));
+    int coins = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
     double us = TimedTick();
+    // The frames that save progress to disk (the level's record, the coin balance).
+    bool saved = hadStar != Utilities::PlayerPrefs::HasKey(PrefKeys::LevelStar(level)) ||
+                 coins != engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
     if (frame < 2) {  // the scene switch and the level build, not a play tick
       stats.loadUs = std::max(stats.loadUs, us);
       continue;
     }
+    if (!saved) stats.maxNoSaveUs = std::max(stats.maxNoSaveUs, us);
     stats.all.push_back({us, level, frame});
     if (us > stats.maxUs) {
       stats.maxUs = us;
@@ -141,6 +149,7 @@ void BM_LongestLogicTick(benchmark::State& state) {
   }
   state.counters["levels"] = static_cast<double>(levels.size());
   state.counters["max_tick_us"] = stats.maxUs;
+  state.counters["max_tick_without_saves_us"] = stats.maxNoSaveUs;
   state.counters["mean_tick_us"] = stats.frames ? stats.totalUs / stats.frames : 0;
   state.counters["frames"] = static_cast<double>(stats.frames);
   state.counters["throws"] = stats.throws;

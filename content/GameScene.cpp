@@ -69,7 +69,7 @@ engine::Prefab DotPrefab() {
   p.build = [](GameObject& root) {
     auto* r = root.AddComponent<engine::SpriteRenderer>();
     r->SetSprite("art/aimdot_white");
-    r->size = {0.13f, 0.13f};
+    r->size = {0.15f, 0.15f};
     r->sortingOrder = 5;
   };
   return p;
@@ -132,7 +132,7 @@ engine::Prefab ArrowPrefab() {
     arrow->startPoint = &root;
     arrow->DotObject = DotPrefab();
     arrow->lengthNormal = 44;
-    arrow->LimitLevel = 5;
+    arrow->LimitLevel = 1;  // every level shows the rebound leg (three dots without super aim)
     parts->transform().localEulerAngles = {0, 0, 90};
   };
   return p;

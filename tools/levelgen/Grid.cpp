@@ -67,16 +67,4 @@ std::vector<bool> Grid::Hanging() const {
     return seen;
 }
 
-void Grid::TrimEmptyTop() {
-    // Rows come off two at a time so the top row stays even.
-    while (rows_ > 2) {
-        bool empty = true;
-        for (int y = top(); y >= top() - 1; --y)
-            for (int x = 0; x < COLUMNS; ++x) empty = empty && !Used(x, y);
-        if (!empty) break;
-        rows_ -= 2;
-        cells_.resize(size_t(rows_ * COLUMNS));
-    }
-}
-
 }  // namespace levelgen

@@ -55,8 +55,6 @@ public:
 
     // Cells linked to the top row or to a cloud bubble through neighbours.
     std::vector<bool> Hanging() const;
-    // Removes the top rows that hold nothing, so the highest row with a bubble is the top.
-    void TrimEmptyTop();
 
 private:
     int rows_;

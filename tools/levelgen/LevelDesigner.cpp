@@ -301,8 +301,8 @@ void LevelDesigner::AddCloudIslands(int extraRows) {
         }
         grid_.at(cx, cy).typeID = ids::CLOUD;
     }
-    // Take away island cells that touch the shape above or another island's cloud.
-    std::vector<bool> hanging;
+    // Take away island cells that touch the shape above (the islands stand apart by their columns;
+    // the level check refuses any that still meet).
     for (int guard = 0; guard < 8; ++guard) {
         bool changed = false;
         for (CellPos p : grid_.UsedCells()) {

@@ -43,7 +43,6 @@ bool Accepts(int orientation, int side, int id) {
 }
 
 struct Ctx {
-    LevelDesigner& d;
     Grid& grid;
     Rng& rng;
     const LevelPlan& plan;
@@ -157,7 +156,6 @@ void PlaceLocks(Ctx& c) {
             ok = !side[s].empty();
         }
         if (!ok) continue;
-        // The cell past each end must not be a link the lock would take in too.
         Cell& l = c.grid.at(lock);
         l.dataValue = l.typeID;
         l.typeID = ids::LOCKS[size_t(design)][size_t(o)];
@@ -220,7 +218,7 @@ void PlaceSimple(Ctx& c, int count, int minDepth, int maxDepth, const std::vecto
 
 void Specials::Place(LevelDesigner& d) {
     for (Feature f : d.plan_.kinds) {
-        Ctx c{d, d.grid_, d.rng_, d.plan_, ReachDepth(d.grid_), FirstLevel(f) == d.level_};
+        Ctx c{d.grid_, d.rng_, d.plan_, ReachDepth(d.grid_), FirstLevel(f) == d.level_};
         std::vector<int> lanternColours;
         for (int l = 0; l < LANTERN_COUNT; ++l)
             if (d.plan_.lantern[l]) lanternColours.push_back(LANTERN_COLOUR[l]);

@@ -327,11 +327,13 @@ engine::Sequence BubbleBoard::MoveTouchedBubble(Bubble* root, Bubble* touchedBub
   engine::Vector3 d{v.x, v.y, 0};
   engine::Vector3 home = touchedBubble->transform().localPosition;
   touchedBubble->transform().localPosition = home + d;
+  // A bubble that has left the grid meanwhile (popping or falling) is left to its own motion.
+  auto stillInGrid = [&] { return touched && touched->transform().parent() == &transform(); };
   co_await engine::Wait(0.03f);
-  if (!touched) co_return;
+  if (!stillInGrid()) co_return;
   touched->transform().localPosition = touched->transform().localPosition + d;
   co_await engine::Wait(0.03f);
-  if (!touched) co_return;
+  if (!stillInGrid()) co_return;
   touched->transform().localPosition = home;
 }
 

@@ -27,6 +27,7 @@ TEST(CannonGiftTest, CannonFiresIntoTheNearestFreeCellInSearchOrder) {
       {". 78 . 10", "r 78 . 10"},            // the left cell
       {". . . 10\nb 78 .", "r . . 10\nb 78"},  // left taken: upper left (row 0 is even)
       {"b . . 10\n78 .", "b . . 10\n78 r"},    // column 0: upper right taken, so the right cell
+      {". . . 10\nb 78 .\n10", ". r . 10\nb 78\n10"},  // odd row: upper left is (x, y + 1)
   };
   for (const Case& c : cases) {
     RulesScene s;

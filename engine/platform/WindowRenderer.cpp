@@ -29,6 +29,7 @@ ViewRect Letterbox(int outW, int outH, float aspect) {
 
 WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, float aspect)
     : window_(window), renderer_(renderer), drawer_(std::make_unique<SdlDrawer>(renderer)), aspect_(aspect) {
+  drawer_->SetBackgroundRaster(true);
   UpdateView();
 }
 
@@ -65,8 +66,9 @@ void WindowRenderer::EndFrame() {
   std::string path = std::move(screenshot_);
   screenshot_.clear();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, view_.w, view_.h, 32, SDL_PIXELFORMAT_ARGB8888);
-  // Pixels are read relative to the viewport set for the game view.
-  SDL_Rect all{0, 0, view_.w, view_.h};
+  // Read in window pixels with no viewport set: back ends disagree on whether a viewport offsets the rectangle.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_Rect all{view_.x, view_.y, view_.w, view_.h};
   if (s && SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 && IMG_SavePNG(s, path.c_str()) == 0)
     Debug::Log("Screenshot saved to " + path);
   else

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/RasterWorker.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,58 @@ constexpr int kKeepFrames = 180;  // unused textures live this many frames
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* r) : r_(r) {}
-SdlDrawer::~SdlDrawer() { DropAll(); }
+SdlDrawer::~SdlDrawer() {
+  worker_.reset();
+  DropAll();
+}
+
+void SdlDrawer::SetBackgroundRaster(bool on) {
+  if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+  if (!on) worker_.reset();
+}
+
+SDL_Texture* SdlDrawer::Upload(Entry& e, SDL_Surface* surf, const Sprite* s) {
+  if (!surf) {
+    static std::set<unsigned> reported;
+    if (s && reported.insert(s->id()).second) Debug::LogError("Sprite: cannot rasterise '" + s->name() + "': " + IMG_GetError());
+    return nullptr;
+  }
+  e.tex = SDL_CreateTextureFromSurface(r_, surf);
+  e.w = surf->w;
+  e.h = surf->h;
+  SDL_FreeSurface(surf);
+  if (e.tex) {
+    SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+  }
+  return e.tex;
+}
+
+void SdlDrawer::TakeBackgroundRasters() {
+  if (!worker_) return;
+  for (RasterWorker::Done& d : worker_->TakeDone()) {
+    requested_.erase(d.key);
+    auto [it, fresh] = sprites_.try_emplace(d.key);
+    it->second.lastUsed = frame_;
+    if (!fresh || !d.surface) {
+      if (d.surface) SDL_FreeSurface(d.surface);
+      continue;
+    }
+    Upload(it->second, d.surface, nullptr);
+  }
+}
+
+// The ready raster of the same sprite nearest in size, drawn scaled while the right one is made.
+SDL_Texture* SdlDrawer::StandIn(unsigned id, int side) {
+  SDL_Texture* best = nullptr;
+  int bestGap = 1 << 30;
+  for (auto& [key, e] : sprites_) {
+    if ((key >> 32) != id || !e.tex) continue;
+    int gap = std::abs(static_cast<int>((key >> 16) & 0xffff) - side);
+    if (gap < bestGap) bestGap = gap, best = e.tex;
+  }
+  return best;
+}
 
 void SdlDrawer::DropAll() {
   for (auto& [k, e] : sprites_)
@@ -75,6 +127,18 @@ void SdlDrawer::EndFrame() {
 
 SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& s, int w, int h) {
   unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | (static_cast<unsigned long long>(w & 0xffff) << 16) | (h & 0xffff);
+  if (worker_) {
+    TakeBackgroundRasters();
+    auto it = sprites_.find(key);
+    if (it != sprites_.end()) {
+      it->second.lastUsed = frame_;
+      return it->second.tex;
+    }
+    if (SDL_Texture* old = StandIn(s.id(), w)) {
+      if (requested_.emplace(key, true).second) worker_->Request(key, s.svg(), w);
+      return old;
+    }
+  }
   auto [it, fresh] = sprites_.try_emplace(key);
   Entry& e = it->second;
   e.lastUsed = frame_;
@@ -82,20 +146,7 @@ SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& s, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(s.svg().data(), static_cast<int>(s.svg().size()));
   SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!surf) {
-    static std::set<unsigned> reported;
-    if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': " + IMG_GetError());
-    return nullptr;
-  }
-  e.tex = SDL_CreateTextureFromSurface(r_, surf);
-  e.w = surf->w;
-  e.h = surf->h;
-  SDL_FreeSurface(surf);
-  if (e.tex) {
-    SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
-  }
-  return e.tex;
+  return Upload(e, surf, &s);
 }
 
 void SdlDrawer::Draw(const SpriteDraw& d) {

@@ -4,6 +4,7 @@
 // shrinking animations do not rasterise every frame) and kept while they are used.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -30,6 +31,9 @@ class SdlDrawer {
   static int RasterStep(float pixels);
   int cachedTextures() const { return static_cast<int>(sprites_.size() + texts_.size()); }
   SDL_Texture* SpriteTexture(const Sprite& s, int w, int h);
+  // Window use: a sprite needed at a new size is rasterised in the background while its nearest
+  // ready raster is drawn scaled. Off (everything at once) for the headless back end and tests.
+  void SetBackgroundRaster(bool on);
 
  private:
   struct Entry {
@@ -39,11 +43,16 @@ class SdlDrawer {
   };
   Entry* TextEntry(const std::string& text, int px, bool bold, int wrap, int align);
   void DrawRadial(SDL_Texture* tex, const SpriteDraw& d);
+  SDL_Texture* Upload(Entry& e, SDL_Surface* surf, const Sprite* s);
+  void TakeBackgroundRasters();
+  SDL_Texture* StandIn(unsigned id, int side);
 
   SDL_Renderer* r_;
   std::unordered_map<unsigned long long, Entry> sprites_;
   std::unordered_map<std::string, Entry> texts_;
   int frame_ = 0;
+  std::unique_ptr<class RasterWorker> worker_;
+  std::unordered_map<unsigned long long, bool> requested_;  // key -> in the worker's hands
 };
 
 }  // namespace engine

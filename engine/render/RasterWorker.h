@@ -1,0 +1,46 @@
+#pragma once
+// Rasterises SVGs on a background thread, so a window resize or a sprite growing to a new size does
+// not stall the frame: the old raster is drawn scaled until the new one is ready.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class RasterWorker {
+ public:
+  struct Done {
+    unsigned long long key;
+    SDL_Surface* surface;  // null when the SVG could not be read
+  };
+
+  RasterWorker();
+  ~RasterWorker();
+  RasterWorker(const RasterWorker&) = delete;
+  RasterWorker& operator=(const RasterWorker&) = delete;
+
+  void Request(unsigned long long key, std::string svg, int side);
+  // Finished rasters since the last call; the caller owns the surfaces.
+  std::vector<Done> TakeDone();
+
+ private:
+  struct Job {
+    unsigned long long key;
+    std::string svg;
+    int side;
+  };
+  void Run();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::vector<Done> done_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+}  // namespace engine

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int KIT_SUB_ID = 51;
 constexpr int CLOUD_ID = 63;
+constexpr int DEATH_ID = 13;
 constexpr int MAX_FLIGHT_STEPS = 2000;
 // Candidate angles: every degree of the aimable range.
 constexpr double ANGLE_STEP = 1.0;
@@ -39,6 +40,7 @@ std::uint64_t SplitMix(std::uint64_t& state) {
 
 double Prediction::Value() const {
   if (!lands) return -1;
+  if (touchesDeath) return -500;  // sets off the death bubble: the level is lost
   // Rescues matter most, then what leaves the board; otherwise build towards a group, high up.
   return kits * 1000.0 + popped * 10.0 + dropped * 15.0 + sameNeighbours * 3.0 + y * 0.01;
 }
@@ -158,6 +160,8 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
   p.lands = true;
   p.x = x;
   p.y = y;
+  for (auto [nx, ny] : board->NeighbourCells(x, y))
+    if (Bubble* n = board->GetBubbleAt(nx, ny); n && n->ID == DEATH_ID) p.touchesDeath = true;
 
   // The group of the thrown colour it joins.
   auto key = [](int cx, int cy) { return (static_cast<long long>(cy) << 8) | (cx & 0xff); };

@@ -26,6 +26,7 @@ struct Prediction {
   int x = 0, y = 0;        // grid cell
   int popped = 0, dropped = 0, kits = 0;
   int sameNeighbours = 0;  // bubbles of the thrown colour touching the cell
+  bool touchesDeath = false;
   double Value() const;
 };
 

@@ -29,6 +29,7 @@
 #include "play/MovingQueue.h"
 #include "play/audio/AudioClipManager.h"
 #include "shell/GameSceneController.h"
+#include "shell/Localisation.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -55,6 +56,8 @@ const char* kSkySvg =
     "<circle cx='10' cy='20' r='3' fill='#ffffff' opacity='0.25'/><circle cx='50' cy='38' r='2' fill='#ffffff' opacity='0.3'/>"
     "<circle cx='30' cy='60' r='4' fill='#ffffff' opacity='0.15'/><circle cx='56' cy='90' r='3' fill='#ffffff' opacity='0.2'/>"
     "<path d='M0 116 Q16 106 32 114 T64 110 V128 H0 Z' fill='#7cc46a'/></svg>";
+
+std::string L(std::string_view key) { return Localisation::GetString(key); }
 
 float HalfWidth() {
   float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
@@ -220,7 +223,7 @@ void BuildGameScene() {
   engine::UIImage* bar = ui::Image("TopBar", hud, "art/hud_topbar", {0.5f, 1}, {480, 100}, {0, -50});
   GameObject* top = bar->gameObject();
   gc->txtScore = ui::Text("txtScore", top, "0", 24, {0.5f, 0.5f}, {150, 34}, {-140, 17});
-  gc->txtLevelText.emplace_back(ui::Text("txtLevelText", top, "Level", 16, {0.5f, 0.5f}, {70, 22}, {-16, 22}, kGold));
+  gc->txtLevelText.emplace_back(ui::Text("txtLevelText", top, L("Level"), 16, {0.5f, 0.5f}, {70, 22}, {-16, 22}, kGold));
   gc->txtLevelLabels.emplace_back(ui::Text("txtLevelLabel", top, "1", 16, {0.5f, 0.5f}, {40, 22}, {30, 22}, kGold));
   ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17});
   gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
@@ -251,21 +254,21 @@ void BuildGameScene() {
   // Banners.
   GameObject* banners = Canvas("Banners", 5);
   GameObject* ready = Banner(banners, "ReadyGoText", {0, 40});
-  ui::Text("Ready", ready, "Ready?", 34, {0.5f, 0.5f}, {300, 50}, {0, 6});
-  ui::Text("Go", ready, "Go!", 40, {0.5f, 0.5f}, {300, 50}, {0, 6}, kGold)->gameObject()->SetActive(false);
+  ui::Text("Ready", ready, L("Ready?"), 34, {0.5f, 0.5f}, {300, 50}, {0, 6});
+  ui::Text("Go", ready, L("Go!"), 40, {0.5f, 0.5f}, {300, 50}, {0, 6}, kGold)->gameObject()->SetActive(false);
   ready->SetActive(false);
   gc->ReadyGoText = ready;
   GameObject* ten = Banner(banners, "10MoveLeft", {0, 120});
-  ui::Text("Label", ten, "10 bubbles left!", 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("Label", ten, L("10 moves left!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   ten->SetActive(false);
   gc->_10moveLeft = ten;
   GameObject* finish = Banner(banners, "FinishGame", {0, 60});
-  ui::Text("WinText", finish, "All kits rescued!", 26, {0.5f, 0.5f}, {320, 50}, {0, 6}, kGold);
-  ui::Text("LoseText", finish, "Out of bubbles", 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("WinText", finish, L("Well done!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6}, kGold);
+  ui::Text("LoseText", finish, L("Out of bubbles!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   finish->SetActive(false);
   gc->FinishGameAnimator = finish->GetComponent<engine::AnimationPlayer>();
   GameObject* saved = Banner(banners, "BabySaved", {0, 230});
-  ui::Text("Label", saved, "Kit rescued!", 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("Label", saved, L("Kit rescued!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   saved->SetActive(false);
 
   // Popups.
@@ -293,7 +296,7 @@ void BuildGameScene() {
   };
 
   GameObject* pauseMenu = panel("PauseMenu", "art/panel_pause", 640);
-  Title(pauseMenu, "Paused", ps, 190);
+  Title(pauseMenu, L("Paused"), ps, 190);
   onClick(ui::Button("Resume", pauseMenu, "art/btn_play", {0.5f, 0.5f}, {86, 86}, {0, 30}),
           &GameSceneController::ResumeButtonAction);
   onClick(ui::Button("Restart", pauseMenu, "art/btn_retry", {0.5f, 0.5f}, {68, 68}, {-70, -85}),
@@ -306,7 +309,7 @@ void BuildGameScene() {
   scene->PauseMenu = pauseMenu;
 
   GameObject* win = panel("WinMenu", "art/panel_win", 760);
-  Title(win, "Level Complete!", ps, 226);
+  Title(win, L("Level Complete!"), ps, 226);
   for (int i = 0; i < 3; ++i) {
     float size = i == 1 ? 92.0f : 74.0f;
     Vector2 at{-95.0f + 95 * i, i == 1 ? 112.0f : 100.0f};
@@ -315,7 +318,7 @@ void BuildGameScene() {
     star->gameObject()->SetActive(false);
     gc->StarDisplay[i] = star->gameObject();
   }
-  ui::Text("ScoreLabel", win, "Score", 20, {0.5f, 0.5f}, {200, 30}, {0, 36}, kInk);
+  ui::Text("ScoreLabel", win, L("Score"), 20, {0.5f, 0.5f}, {200, 30}, {0, 36}, kInk);
   gc->txtWinScore = ui::Text("txtWinScore", win, "0", 36, {0.5f, 0.5f}, {260, 46}, {0, 4}, kInk);
   ui::Image("Coin", win, "art/coin", {0.5f, 0.5f}, {34, 34}, {-40, -48});
   gc->coinNumber = ui::Text("coinNumber", win, "0", 26, {0.5f, 0.5f}, {120, 36}, {24, -48}, kInk);
@@ -329,9 +332,9 @@ void BuildGameScene() {
   scene->WinMenu = win;
 
   GameObject* lose = panel("LoseMenu", "art/panel_lose", 760);
-  Title(lose, "Level Failed", ps, 226);
-  ui::Text("Message", lose, "The kits are still waiting.", 22, {0.5f, 0.5f}, {300, 40}, {0, 2}, kInk);
-  ui::Text("Hint", lose, "Try again!", 28, {0.5f, 0.5f}, {300, 40}, {0, -38}, kInk);
+  Title(lose, L("Level Failed"), ps, 226);
+  ui::Text("Message", lose, L("Oh no!"), 22, {0.5f, 0.5f}, {300, 40}, {0, 2}, kInk);
+  ui::Text("Hint", lose, L("Try Again"), 28, {0.5f, 0.5f}, {300, 40}, {0, -38}, kInk);
   onClick(ui::Button("Home", lose, "art/btn_home", {0.5f, 0.5f}, {72, 72}, {-70, -125}),
           &GameSceneController::GoToHomeScene);
   onClick(ui::Button("Restart", lose, "art/btn_retry", {0.5f, 0.5f}, {84, 84}, {70, -125}),
@@ -340,13 +343,13 @@ void BuildGameScene() {
   scene->LoseMenu = lose;
 
   GameObject* extra = panel("ExtraBubblesPopup", "art/panel_dialog", 560);
-  Title(extra, "Out of bubbles!", ps, 166);
+  Title(extra, L("Out of bubbles!"), ps, 166);
   engine::UIText* message = ui::Text("Message", extra, "", 19, {0.5f, 0.5f}, {310, 90}, {0, 40}, kInk);
   message->wrap = true;
   ui::Image("Coin", extra, "art/coin", {0.5f, 0.5f}, {26, 26}, {-30, -16});
   offer->txtCoins = ui::Text("Coins", extra, "0", 20, {0.5f, 0.5f}, {80, 30}, {16, -16}, kInk);
   engine::UIButton* buy = ui::Button("Buy", extra, "art/btn_wide", {0.5f, 0.5f}, {200, 67}, {0, -80});
-  offer->txtPrice10Extra = ui::Text("Price", buy->gameObject(), "Buy 40", 24, {0.5f, 0.5f}, {170, 40}, {0, 4});
+  offer->txtPrice10Extra = ui::Text("Price", buy->gameObject(), L("Buy ") + "40", 24, {0.5f, 0.5f}, {170, 40}, {0, 4});
   engine::Ref<ExtraBubblesOffer> offerRef(offer);
   buy->AddListener([offerRef] {
     if (offerRef) offerRef->Buy10Extra();

@@ -6,6 +6,7 @@
 #include "play/GameManager.h"
 #include "play/GameplayController.h"
 #include "shell/GameSceneController.h"
+#include "shell/Localisation.h"
 #include "shell/PrefKeys.h"
 
 ExtraBubblesOffer::~ExtraBubblesOffer() {
@@ -17,8 +18,9 @@ void ExtraBubblesOffer::OnDestroy() {
 }
 
 std::string ExtraBubblesOffer::Message(int n) {
-  return "The only " + std::to_string(n) + (n < 2 ? " pet" : " pets") + " to save" + "\r\n" +
-         "Get 10 bubbles to save " + (n < 2 ? "it" : "them");
+  auto L = [](std::string_view key) { return Localisation::GetString(key); };
+  return L("The only ") + std::to_string(n) + L(n < 2 ? " pet" : " pets") + L(" to save") + "\r\n" +
+         L("Get 10 bubbles to save ") + L(n < 2 ? "it" : "them");
 }
 
 void ExtraBubblesOffer::SetShopShown(bool value) {
@@ -32,7 +34,7 @@ void ExtraBubblesOffer::ShowAddExtraBubblePopup() {
   GameManager* gm = GameManager::currentInstance;
   int n = gm ? gm->targetVoved - gm->result : 0;
   if (message) message->text = Message(n);
-  if (txtPrice10Extra) txtPrice10Extra->text = "Buy " + std::to_string(COST_10EXTRA);
+  if (txtPrice10Extra) txtPrice10Extra->text = Localisation::GetString("Buy ") + std::to_string(COST_10EXTRA);
   if (txtCoins) txtCoins->text = std::to_string(engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0));
   if (_10ExtraPopup) {
     _10ExtraPopup->SetActive(true);

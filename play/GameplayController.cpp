@@ -29,6 +29,7 @@
 #include "play/ScoreRules.h"
 #include "shell/GameSceneController.h"
 #include "shell/LevelSelectController.h"
+#include "shell/Localisation.h"
 #include "shell/PlayerPrefs.h"
 #include "shell/PrefKeys.h"
 
@@ -94,7 +95,7 @@ void GameplayController::StartGame() {
     if (t) t->text = std::to_string(level);
   if (level == 1)
     for (auto& t : txtLevelText)
-      if (t) t->text = "Level";
+      if (t) t->text = Localisation::GetString("Level");
 
   needUpdateRemainBubble = true;
   UpdateHUD();

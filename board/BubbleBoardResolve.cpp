@@ -194,7 +194,11 @@ void BubbleBoard::UpdateProcessList() {
 
   if (needUpdateDrop) {
     needUpdateDrop = false;
-    ClearVisited(true);
+    // The board's bubbles once, by index of _bubbleList: the marks, the drop scan and the
+    // compaction below all read it.
+    std::vector<Bubble*> live(_bubbleList.size());
+    for (size_t i = 0; i < live.size(); ++i)
+      if ((live[i] = _bubbleList[i].get())) live[i]->isVisited = live[i]->isAddedToContainer = false;
     BubbleList hanging;
     for (int x = 0; x < COLUMNS; ++x)
       if (Bubble* t = _bubblesArray[static_cast<size_t>(x)].get()) GetConnectedBubble(t, hanging, true, 0, 1);
@@ -214,8 +218,8 @@ void BubbleBoard::UpdateProcessList() {
     }
 
     std::vector<Bubble*> drops;
-    for (size_t i = _bubbleList.size(); i-- > 0;)
-      if (Bubble* b = _bubbleList[i].get(); b && !b->isVisited) drops.push_back(b);
+    for (size_t i = live.size(); i-- > 0;)
+      if (Bubble* b = live[i]; b && !b->isVisited) drops.push_back(b);
     if (!drops.empty()) {
       int n = static_cast<int>(drops.size());
       drop_time = 0.04f * static_cast<float>(n);
@@ -228,10 +232,13 @@ void BubbleBoard::UpdateProcessList() {
         if (b->subID == BubbleIds::SUB_KIT) gc->AddRecuedVovedBubble();
         gc->AddBubbleToDropList(b);
       }
-      std::erase_if(_bubbleList, [](const engine::Ref<Bubble>& r) {
-        Bubble* b = r.get();
-        return !b || !b->isVisited;
-      });
+      size_t kept = 0;
+      for (size_t i = 0; i < live.size(); ++i)
+        if (live[i] && live[i]->isVisited) {
+          if (kept != i) _bubbleList[kept] = std::move(_bubbleList[i]);
+          ++kept;
+        }
+      _bubbleList.resize(kept);
       gc->shootDropedCount += 1;
     }
 

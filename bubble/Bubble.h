@@ -69,6 +69,7 @@ class Bubble : public engine::Component {
   bool isBeingDefrosted = false;
   engine::Ref<Bubble> rootDelay;
   int dieDelayCount = 0;
+  unsigned listClaim = 0;  // the level controller's pop/drop list generation that holds this bubble
 
   // Transforms of the bubble, of ShowingPart and of AccessoryPart (null while that part is absent).
   engine::Transform* m_transform = nullptr;

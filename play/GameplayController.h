@@ -246,7 +246,8 @@ class GameplayController : public engine::Component {
   // Which bubbles stand in KillList or DropList, so that a big drop is not quadratic. Rebuilt
   // whenever the lists were changed by other code (their sizes no longer match).
   bool ClaimForKillOrDropList(Bubble* b);
-  std::unordered_set<const Bubble*> listed_;
+  static inline unsigned nextListGeneration_ = 0;
+  unsigned listGeneration_ = 0;
   size_t listedCount_ = 0;
   void HideSlot(engine::Ref<Bubble>& slot);
   engine::GameObject* CreateFloatingText(const engine::Prefab& prefab, engine::Vector3 pos);

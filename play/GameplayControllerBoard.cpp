@@ -6,17 +6,19 @@
 #include "play/GameManager.h"
 #include "play/GameplayController.h"
 
-// Claims b for the pop or drop list: false when it stands in either already.
+// Claims b for the pop or drop list: false when it stands in either already. Membership is a mark
+// on the bubble; when other code has changed the lists (their sizes no longer add up) the marks
+// are renewed under a new generation.
 bool GameplayController::ClaimForKillOrDropList(Bubble* b) {
-  if (KillList.size() + DropList.size() != listedCount_) {
-    listed_.clear();
-    listed_.reserve(2 * (KillList.size() + DropList.size()) + 64);
+  if (listGeneration_ == 0 || KillList.size() + DropList.size() != listedCount_) {
+    listGeneration_ = ++nextListGeneration_;
     for (const auto* list : {&KillList, &DropList})
       for (const engine::Ref<Bubble>& r : *list)
-        if (Bubble* e = r.get()) listed_.insert(e);
+        if (Bubble* e = r.get()) e->listClaim = listGeneration_;
     listedCount_ = KillList.size() + DropList.size();
   }
-  if (!listed_.insert(b).second) return false;
+  if (b->listClaim == listGeneration_) return false;
+  b->listClaim = listGeneration_;
   ++listedCount_;
   return true;
 }

@@ -6,6 +6,7 @@
 #include "board/BubbleIds.h"
 #include "board/BubblePrefabManager.h"
 #include "board/GlobalData.h"
+#include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleAnim.h"
 #include "bubble/BubbleDisplay.h"
@@ -128,6 +129,7 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
       co_await zeroPointFive;
       if (!self) co_return;
     }
+    if (ID == BubbleIds::LANTERN_DRAIN && gc && gc->bottles) gc->bottles->DrainLanterns();
     if (dataValue == BubbleIds::QUESTION || IsCannon()) DeactivateChildren(s_transform);
     BubbleAnim::Play(ShowingPart.get(), "Burst");
   }

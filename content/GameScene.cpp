@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BubblePrefabManager.h"
+#include "bubble/Bottle.h"
 #include "bubble/Effect.h"
 #include "content/BubbleTemplates.h"
 #include "content/UiBuild.h"
@@ -163,6 +164,7 @@ void BuildGameScene() {
   auto* catalogue = host->AddComponent<BubblePrefabManager>();
   FillBubbleCatalogue(*catalogue);
   host->AddComponent<Effect>();
+  auto* lanterns = host->AddComponent<Bottle>();
   host->AddComponent<AudioClipManager>();
   host->AddComponent<GameManager>();
   auto* gc = host->AddComponent<GameplayController>();
@@ -171,6 +173,7 @@ void BuildGameScene() {
   scene->gamePlayController = gc;
   gc->gameSceneController = scene;
   gc->cameraMover = cameraMover;
+  gc->bottles = lanterns;
   gc->puzzleBoardPrefab = PuzzleBoardPrefab();
   gc->BubblePrefab = BoardBubblePrefab();
 

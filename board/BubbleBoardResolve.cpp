@@ -245,6 +245,7 @@ void BubbleBoard::UpdateProcessList() {
     if (!loneClouds.empty()) {
       for (Bubble* k : loneClouds) {
         k->dieDelayCount += 10;
+        if (k->subID == BubbleIds::SUB_KIT) gc->AddRecuedVovedBubble();  // or the level is never won
         gc->AddBubbleToKillList(k);
         EmptyCell(k);
         k->DisconnectBubble(false);

@@ -86,6 +86,23 @@ TEST(BoardResolveTest, KitInTheGroupHoldsTheDropsLonger) {
   EXPECT_EQ(s.manager->result, 1);
 }
 
+// A kit counts however its bubble leaves: a question bubble taken by a lantern area, a lone cloud.
+TEST(BoardResolveTest, KitsOfSpecialBubblesAreRescuedToo) {
+  {
+    RulesScene s;
+    s.Make("26+51 . r");
+    s.ThrowAndResolve(6, 1, 0);
+    EXPECT_EQ(s.manager->result, 1);
+    EXPECT_TRUE(s.controller->lstQuestion.empty());
+  }
+  {
+    RulesScene s;
+    s.Make("b b .\n63+51");
+    s.ThrowAndResolve(0, 2, 1);
+    EXPECT_EQ(s.manager->result, 1);
+  }
+}
+
 TEST(BoardResolveTest, TwoLanternFillOverlaysDelayTheBoardOnce) {
   RulesScene s;
   s.Make("r+62 r+62 .");

@@ -589,8 +589,10 @@ void LevelDesigner::SetMovesAndStars() {
     double generosity = 3.0 - 1.6 * plan_.difficulty;
     int moves = std::max(int(std::round(testThrows_ * generosity)) + 6, testMostThrows_ + 4);
     if (plan_.colours.size() > 4) moves += 2;
-    // The first world is where people learn to aim: at least 21 bubbles there.
-    data_.moves = std::clamp(moves, plan_.world == 1 ? 21 : 15, 90);
+    // The first worlds are where people learn to aim: at least 21 bubbles in world 1, 18 up to
+    // world 5, 15 later.
+    int least = plan_.world == 1 ? 21 : plan_.world <= 5 ? 18 : 15;
+    data_.moves = std::clamp(moves, least, 90);
     // A won level pays 500 a kit, drops every bubble left (40-100 points each, by the streak) and
     // pays 500 for every bubble still in the reserve: the stars ask for bubbles saved. Two stars
     // for keeping about a third of the test player's spare bubbles, three for about two thirds.

@@ -18,7 +18,10 @@ int main() {
   }
   GlobalData::LoadLevelData();
   GlobalData::gameMode = GlobalData::PUZZLE_MODE;
-  GlobalData::SetCurrentLevel(1);
+  // Level 1, or the first level whose file could be read.
+  int first = 1;
+  while (first < GlobalData::LEVEL_COUNT && !GlobalData::IsLevelPlayable(first)) ++first;
+  GlobalData::SetCurrentLevel(first);
   content::RegisterGameScene();
   engine::SceneManager::LoadSceneNow("GameScene");
   engine::Platform::Run();

@@ -100,6 +100,15 @@ void GameplayController::StartGame() {
   needUpdateRemainBubble = true;
   UpdateHUD();
   gameStarted = gameEnded = gamePaused = allLoadingDone = false;
+  if (GlobalData::gameMode == GlobalData::PUZZLE_MODE && !(_bubbleBoard && _bubbleBoard->GetMapData())) {
+    // The board has logged why; the menu lets the player leave instead of facing an empty field.
+    gameEnded = true;
+    if (GameSceneController* scene = gameSceneController.get()) {
+      if (scene->PopupBackground) scene->PopupBackground->SetActive(true);
+      if (scene->LoseMenu) scene->LoseMenu->SetActive(true);
+    }
+    return;
+  }
 
   InitPoolingBubble();
   CreateBubbleBullet(-1);

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "shell/GameSceneController.h"
 
 namespace {
 
@@ -14,6 +15,16 @@ TEST(GameScene, OpensLevelAndStartsPlay) {
   s.Screenshot("screenshots/play_ready.png");
   EXPECT_EQ(s.gm()->targetVoved, 1);
   EXPECT_EQ(s.gc()->BubblesLeft(), 21);
+}
+
+TEST(GameScene, ABrokenLevelIsRefusedAndOffersTheWayOut) {
+  playtest::PlayScene s(1, "../levels/bad_not_json.json");
+  EXPECT_FALSE(s.loaded);
+  s.harness.RunFrames(60);
+  ASSERT_NE(s.gc(), nullptr);
+  EXPECT_TRUE(s.gc()->gameEnded);
+  EXPECT_TRUE(GameSceneController::instance->LoseMenu->activeSelf());
+  EXPECT_EQ(s.harness.log().Count(engine::LogLevel::Error), 2);  // the level file, then the board refusing it
 }
 
 }  // namespace

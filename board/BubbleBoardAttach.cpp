@@ -194,16 +194,17 @@ void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
 
   // The cell is taken: step back along the path, bouncing off the side walls, until one is free.
   bool logged = false;
-  if (step.x == 0 && step.y == 0) step.y = -RowPitch() / 10;  // a bubble at rest still has to go somewhere
+  // Stepping back moves by -step; a bubble at rest goes down.
+  if (step.x == 0 && step.y == 0) step.y = RowPitch() / 10;
   int guard = 0;
   while (indY < lengthY && indY >= 0 && _bubblesArray[static_cast<size_t>(indY) * COLUMNS + col]) {
     if (!logged) {
       engine::Debug::Log("_bubblesArray[" + std::to_string(indY) + ", " + std::to_string(col) + "]");
       logged = true;
     }
-    if (++guard > 100000) {
+    if (++guard > 5000) {  // far more steps than the whole board is tall
       // Stepping upwards into a full top row never ends; go down instead.
-      step = {0, -std::fabs(RowPitch()) / 10, 0};
+      step = {0, std::fabs(RowPitch()) / 10, 0};
       guard = 0;
     }
     engine::Vector3 p = root->transform().position() - step;

@@ -78,6 +78,18 @@ TEST(BoardAttachTest, TakenCellStepsBackAlongThePath) {
   EXPECT_EQ(s.board->GetBubbleAt(b->_positionX, -1), b);
 }
 
+TEST(BoardAttachTest, BubbleFlyingDownIntoAFullTopRowStillFindsACell) {
+  RulesScene s;
+  s.Make("r r r r r r r r r r r r");
+  Bubble* b = s.NewBubble(2);
+  engine::Vector3 cell = s.board->CellLocalPosition(3, 0);
+  // Deflected downwards: stepping back along its path only climbs above the full top row.
+  s.StartFlight(b, s.board->transform().position() + engine::Vector3(cell.x, cell.y, 0), {0, -0.25f});
+  s.board->AddFlyingBubble(b, s.board->GetBubbleAt(3, 0));
+  EXPECT_EQ(b->_positionY, -1);
+  EXPECT_EQ(s.board->GetBubbleAt(b->_positionX, -1), b);
+}
+
 TEST(BoardAttachTest, ArrayGrowsByTwoRowsBelowItsEnd) {
   RulesScene s;
   s.Make("r");

@@ -36,9 +36,10 @@ void HeadlessRenderer::Flush() {
 
 void HeadlessRenderer::BeginFrame(Color clear) {
   if (!drawer_) return;
+  Flush();  // anything SDL still holds from before lands first, then is cleared
   Uint32 c = SDL_MapRGB(surface_->format, static_cast<Uint8>(clear.r * 255 + 0.5f), static_cast<Uint8>(clear.g * 255 + 0.5f),
                         static_cast<Uint8>(clear.b * 255 + 0.5f));
-  SDL_FillRect(surface_, nullptr, c);
+  sprites_->QueueClear(c | 0xFF000000u);
 }
 void HeadlessRenderer::Draw(const SpriteDraw& d) {
   if (!drawer_) return;

@@ -182,11 +182,14 @@ bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
 }
 
 void SoftwareSprites::Flush(SDL_Surface* target) {
-  if (queue_.empty()) return;
+  if (queue_.empty() && !clear_) return;
   static const int kBands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  int bands = queue_.size() >= 32 ? kBands : 1;
+  int bands = queue_.size() >= 32 || clear_ ? kBands : 1;
   auto band = [&](int i) {
     int lo = target->h * i / bands, hi = target->h * (i + 1) / bands;
+    if (clear_)
+      for (int y = lo; y < hi; ++y)
+        std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch), target->w, clearColor_);
     for (const Queued& q : queue_) Blit(target, *q.img, q.d, lo, hi);
   };
   if (bands == 1) {
@@ -198,6 +201,7 @@ void SoftwareSprites::Flush(SDL_Surface* target) {
     for (auto& w : workers) w.join();
   }
   queue_.clear();
+  clear_ = false;
 }
 
 void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const SpriteDraw& d, int rowLo, int rowHi) const {

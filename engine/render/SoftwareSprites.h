@@ -22,7 +22,13 @@ class SoftwareSprites {
   bool DrawText(SDL_Surface* target, const TextDraw& d);
   // Draws what is queued: horizontal bands of the target in parallel, each band in queue order.
   void Flush(SDL_Surface* target);
-  bool pending() const { return !queue_.empty(); }
+  bool pending() const { return clear_ || !queue_.empty(); }
+  // The whole target is filled with this colour (ARGB) first, at the next Flush, band by band.
+  void QueueClear(std::uint32_t argb) {
+    clear_ = true;
+    clearColor_ = argb;
+    queue_.clear();
+  }
   void EndFrame();
 
   struct Image {
@@ -43,6 +49,8 @@ class SoftwareSprites {
     SpriteDraw d;
   };
   std::vector<Queued> queue_;
+  bool clear_ = false;
+  std::uint32_t clearColor_ = 0;
   const Image* TextImage(const std::string& text, int px, bool bold, int wrap, int align);
   std::unordered_map<std::string, Image> texts_;
   std::unordered_map<unsigned long long, Image> cache_;

@@ -130,8 +130,9 @@ TEST(SimCommand, ABotRunReplaysFromItsPrintedActions) {
 }
 
 TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
-  const std::vector<std::string> actions = {"100", "swap", "80", "60", "120"};
-  SimRun r = Sim({"--level", "1", "--shots", "100,swap,80,60,120"});
+  // 2 degrees lies outside the aiming area: the touch throws nothing.
+  const std::vector<std::string> actions = {"2", "100", "swap", "80", "60", "120"};
+  SimRun r = Sim({"--level", "1", "--shots", "2,100,swap,80,60,120"});
   ASSERT_EQ(r.status, 0) << r.err;
   std::vector<std::string> lines = Lines(r.out);
   ASSERT_GE(lines.size(), 3u);  // start, at least one action, end
@@ -182,7 +183,7 @@ TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
     EXPECT_TRUE(lastState == "playing" || lastState == "won" || lastState == "lost") << lastState;
     // A throw takes one bubble (a plus or Zaviruz bubble may change the count); a swap none.
     int64_t now = shot["remaining"];
-    if (action == "swap") {
+    if (action == "swap" || action == "2") {
       EXPECT_EQ(now, remaining);
     } else {
       ++thrown;

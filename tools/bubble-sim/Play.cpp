@@ -61,8 +61,8 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
     else
       break;
     ++actions;
-    if (!a.swap) ++summary.shots;
     stalled = !game.Act(a);
+    summary.shots = game.Throws();
     Snapshot s = game.Snap();
     if (out) {
       JsonLine line;

@@ -224,6 +224,13 @@ bool SimGame::Playing() const {
 #endif
 }
 
+int SimGame::Throws() const {
+#if BUBBLE_SIM_HAS_SCENE
+  if (GameplayController* gc = GameplayController::Instance) return gc->SHOOT_COUNT;
+#endif
+  return 0;
+}
+
 Snapshot SimGame::Snap() const {
   Snapshot s;
 #if BUBBLE_SIM_HAS_SCENE

@@ -55,6 +55,8 @@ class SimGame {
   double MinAngle() const { return minAngle_; }
   double MaxAngle() const { return maxAngle_; }
   long frames() const { return frames_; }
+  // Throws the game has counted (an angle that misses the aiming area throws nothing).
+  int Throws() const;
 
  private:
   struct Scene;

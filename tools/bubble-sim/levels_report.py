@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Writes docs/levels-report.md from a bubble-sim verification (standard library only).
+
+usage: bubble-sim --verify --runs 20 --jobs J --report table.md > verify.jsonl
+       plot_winrate.py verify.jsonl docs/levels-winrate.png
+       propose_levels.py verify.jsonl > proposal.md
+       levels_report.py verify.jsonl table.md proposal.md > docs/levels-report.md
+
+The findings check the levels against the calibration goals: every level can be won, early levels
+nearly always, the hardest still one run in five, and a saw-tooth over each world of 30 levels.
+"""
+import json
+import sys
+
+LEVELS_PER_WORLD = 30
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.stderr.write(__doc__)
+        return 2
+    levels, runs = [], []
+    with open(sys.argv[1]) as f:
+        for line in f:
+            e = json.loads(line)
+            if e.get("event") == "level":
+                levels.append(e)
+            elif e.get("event") == "run":
+                runs.append(e)
+    table = open(sys.argv[2]).read().split("\n", 2)[2]  # without its own title
+    proposal = open(sys.argv[3]).read()
+    levels.sort(key=lambda e: e["level"])
+    worlds = [levels[i:i + LEVELS_PER_WORLD] for i in range(0, len(levels), LEVELS_PER_WORLD)]
+
+    out = []
+    w = out.append
+    w("# Levels report\n")
+    w("How the shipped levels play for the greedy bot of `tools/bubble-sim`, and what that suggests for the")
+    w("move counts and star scores written by `tools/levelgen`. Made with:\n")
+    w("```")
+    w("build/tools/bubble-sim/bubble-sim --verify --runs 20 --jobs 12 --report table.md > verify.jsonl")
+    w("tools/bubble-sim/plot_winrate.py verify.jsonl docs/levels-winrate.png")
+    w("tools/bubble-sim/propose_levels.py verify.jsonl > proposal.md")
+    w("tools/bubble-sim/levels_report.py verify.jsonl table.md proposal.md > docs/levels-report.md")
+    w("```\n")
+    w("Each run plays the real game scene headless from a seed (level x 1000 + run + 1). The greedy bot tries")
+    w("every whole degree of the aimable range, predicts where each throw comes to rest with the flight step,")
+    w("the wall bounce and the board's own meeting test, and takes the throw that rescues, pops and drops most")
+    w("(swapping first when the waiting bubble does much better); it keeps away from death bubbles and does")
+    w("not aim through bumpers.\n")
+    w("![Win rate per level](levels-winrate.png)\n")
+    w("## Findings\n")
+    w("| world | bot win rate | first 5 | last 5 | lowest | moves (mean) | shots used (mean) | shots / moves | runs with 3 stars |")
+    w("|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for i, seg in enumerate(worlds):
+        wr = [e["winRate"] for e in seg]
+        used = [e["shotsMean"] / e["moves"] for e in seg if e["wins"] and e["moves"]]
+        three = sum(e["stars"][3] for e in seg) / max(1, sum(e["runs"] for e in seg))
+        w("| %d | %.1f%% | %.0f%% | %.0f%% | %.0f%% | %.1f | %.1f | %.0f%% | %.0f%% |" % (
+            i + 1, 100 * sum(wr) / len(wr), 100 * sum(wr[:5]) / 5, 100 * sum(wr[-5:]) / 5, 100 * min(wr),
+            sum(e["moves"] for e in seg) / len(seg), sum(e["shotsMean"] for e in seg) / len(seg),
+            100 * sum(used) / max(1, len(used)), 100 * three))
+    w("")
+    won = sum(1 for r in runs if r["result"] == "won")
+    stopped = sum(1 for r in runs if r["result"] == "stopped")
+    never = [e["level"] for e in levels if e["wins"] == 0]
+    hard = [e["level"] for e in levels if e["winRate"] < 0.2]
+    early = [e["level"] for e in levels[:LEVELS_PER_WORLD] if e["winRate"] < 0.9]
+    rising = sum(1 for seg in worlds if sum(x["winRate"] for x in seg[-5:]) < sum(x["winRate"] for x in seg[:5]))
+    eases = sum(1 for a, b in zip(worlds, worlds[1:]) if b[0]["winRate"] > a[-1]["winRate"])
+    three = sum(1 for r in runs if r["result"] == "won" and r["stars"] == 3) / max(1, won)
+    w("- The bot won %d of %d runs (%.1f%%); %d runs neither won nor lost." % (won, len(runs), 100 * won / max(1, len(runs)), stopped))
+    w("- Every level can be won: %s." % ("yes" if not never else "no, never won: " + ", ".join(map(str, never))))
+    w("- Early levels won nearly always (world 1 at 90%% or more): %s." % ("yes" if not early else "no: " + ", ".join(map(str, early))))
+    w("- Hardest levels still won one run in five: %s." % ("yes" if not hard else "no: " + ", ".join(map(str, hard))))
+    flat = won / max(1, len(runs)) >= 0.95
+    w("- Saw-tooth: %d of %d worlds end harder than they start; %d of %d world starts ease off after the"
+      " previous world's last level.%s" % (
+          rising, len(worlds), eases, max(0, len(worlds) - 1),
+          " With win rates near 100% everywhere there is no difficulty curve yet." if flat else ""))
+    w("- %.0f%% of the wins earn three stars.%s" % (
+        100 * three, " The closing bonus (500 points for every bubble not thrown, and the fall of what is left on"
+        " the board) dominates the score, so the star scores do not separate plain wins from very good runs."
+        if three > 0.5 else ""))
+    w("")
+    w("## Recommended changes (for `tools/levelgen`, through the lead)\n")
+    w("From `propose_levels.py`. Target bot win rates form a saw-tooth: world w (1-10) starts at 100 - 3(w-1)%")
+    w("and ends at 90 - 7.5(w-1)% (world 1: 100% to 90%, world 10: 73% to 23%). For each level:\n")
+    w("- moves = the smallest count (at least 5) with which the bot's runs would still reach the target: a run")
+    w("  won in s throws is won with any count of s or more;")
+    w("- stars = the 10th percentile, the median and the 90th percentile of the bot's winning scores projected")
+    w("  to the new count (each bubble fewer at the end is 500 points fewer), rounded to 50; where the bot plays")
+    w("  a level nearly the same way every time, 500 apart around the median (\"narrow score spread\").\n")
+    w("To weigh before applying it:\n")
+    w("- The bot aims perfectly and sees which bubbles will fall, so it is far stronger than a player. These")
+    w("  counts are the bot's floor; world 1 in particular would be too hard for a new player. A human margin")
+    w("  on top (for example half as many bubbles again in worlds 1-3, a quarter later) keeps the curve's shape")
+    w("  while leaving room for missed shots.")
+    w("- The projection is an estimate: the colours of the queue are drawn per bubble, so with another count")
+    w("  the bot meets other colours, and plus (+2) and Zaviruz (-2) bubbles shift the bubbles left. After")
+    w("  regenerating, verify again and repeat for levels that miss their target by more than 10%.")
+    w("- The bot does not aim through bumpers, so bumper levels come out harder for it than for a player who")
+    w("  learns the rebound.\n")
+    w(proposal)
+    w("## Verification table\n")
+    w(table)
+    sys.stdout.write("\n".join(out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -133,10 +133,11 @@ engine::Sequence GameplayController::StartVictorySequence() {
   Utilities::PlayerPrefs::SetInt(PrefKeys::LevelStar(level), best);
   if (level + 1 <= MAX_LEVEL) {
     Utilities::PlayerPrefs::SetBool(PrefKeys::LevelUnlocked(level + 1), true);
-    Utilities::PlayerPrefs::Flush();
     LevelSelectController::NewUnlockedLevel = level + 1;
     LevelSelectController::needUpdateMoveSquirrelIcon = true;
   }
+  // One atomic write holds the record and the unlock together; a second write of the same table
+  // would only double the work of this frame.
   Utilities::PlayerPrefs::Flush();
   int bonusCoin = newly * coinRateForWin;
   coinNum = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);

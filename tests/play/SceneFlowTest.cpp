@@ -33,6 +33,22 @@ TEST(SceneFlow, PauseButtonPausesAndResumeButtonResumes) {
   EXPECT_FALSE(scene->PopupBackground->activeSelf());
 }
 
+TEST(SceneFlow, AQuickClickWithinOneFrameStillPresses) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  engine::Vector2 at = CentreOf(GameSceneController::instance->PauseButton->gameObject());
+  s.harness.PointerDown(at);
+  s.harness.PointerUp(at);
+  s.harness.RunFrames(2);
+  EXPECT_TRUE(s.gc()->gamePaused);
+  s.harness.RunFrames(30);
+  engine::Vector2 resume = CentreOf(Child(GameSceneController::instance->PauseMenu.get(), "Resume"));
+  s.harness.PointerDown(resume);
+  s.harness.PointerUp(resume);
+  s.harness.RunFrames(40);
+  EXPECT_FALSE(s.gc()->gamePaused);
+}
+
 TEST(SceneFlow, BackKeyTogglesPause) {
   playtest::PlayScene s;
   ASSERT_TRUE(s.WaitForPlay());

@@ -49,6 +49,10 @@ void GameplayController::Start() {
 }
 
 void GameplayController::StartGame() {
+  // Class-wide state a level left mid-slide or mid-aim (restart, next level) must not carry over.
+  WAIT_TO_KILL = false;
+  DROP_DELAY_TIME = 0;
+  ArrowController::punchPosition = engine::Vector3::zero();
   GameManager* gm = GameManager::currentInstance;
   engine::Camera* cam = engine::Camera::main();
   float a = cam ? cam->halfWidth() : 5.0f * 1080 / 1920;

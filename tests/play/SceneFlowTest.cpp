@@ -77,11 +77,13 @@ TEST(SceneFlow, RestartAndNextLevelLoadTheGameSceneAgain) {
   ASSERT_TRUE(playtest::LoadLevel(2, "level_1_three_moves.json"));
   ASSERT_TRUE(s.WaitForPlay());
   engine::Ref<GameplayController> first(s.gc());
+  GameplayController::WAIT_TO_KILL = true;  // left by a slide the restart cut short
   GameSceneController::instance->RestartLevel();
   s.harness.RunFrames(3);
   EXPECT_FALSE(first);
   ASSERT_NE(s.gc(), nullptr);
   EXPECT_EQ(GlobalData::GetCurrentLevel(), 1);
+  EXPECT_FALSE(GameplayController::WAIT_TO_KILL);
   ASSERT_TRUE(s.WaitForPlay());
   GameSceneController::instance->NextLevel();
   s.harness.RunFrames(3);

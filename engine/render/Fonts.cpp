@@ -29,6 +29,12 @@ std::string Lookup(const char* pattern) {
 }
 
 struct FontState {
+  ~FontState() { CloseFonts(); }
+  void CloseFonts() {
+    for (auto& [k, f] : fonts)
+      if (f) TTF_CloseFont(f);
+    fonts.clear();
+  }
   std::map<int, TTF_Font*> fonts;  // key: size * 2 + bold
   std::string path[2];
   bool looked[2] = {false, false};
@@ -65,6 +71,8 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     s.reported = true;
     return nullptr;
   }
+  // Texts that grow or shrink in an animation ask for many sizes; rendered texts do not need them kept.
+  if (s.fonts.size() >= 64) s.CloseFonts();
   std::string path = FontPath(bold);
   TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
   if (!f && !s.reported) {
@@ -76,10 +84,6 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   return f;
 }
 
-void Fonts::CloseAll() {
-  for (auto& [k, f] : S().fonts)
-    if (f) TTF_CloseFont(f);
-  S().fonts.clear();
-}
+void Fonts::CloseAll() { S().CloseFonts(); }
 
 }  // namespace engine

@@ -60,6 +60,8 @@ TEST(SimCommand, BadCommandLinesGiveOneErrorLineAndAFailingStatus) {
       {{"--verify", "--levels", "5-2"}, "--levels"},
       {{"--verify", "--levels", "1-301"}, "--levels"},
       {{"--verify", "--jobs", "0"}, "--jobs"},
+      {{"--level", "1", "--aim-noise", "2"}, "--aim-noise needs --bot greedy"},
+      {{"--level", "1", "--bot", "greedy", "--aim-noise", "90"}, "--aim-noise"},
       {{"--level", Fixture("sim/missing.json")}, "cannot read level file"},
       {{"--level", Fixture("sim/broken.json")}, "broken level file"},
   };
@@ -99,6 +101,7 @@ TEST(SimCommand, ReplaysAndBotRunsRepeatByteForByte) {
       {"--level", "3", "--bot", "greedy", "--seed", "2"},
       {"--level", "4", "--bot", "random", "--seed", "8", "--max-shots", "6"},
       {"--level", Fixture("play/level_1.json"), "--shots", "100,80"},
+      {"--level", "6", "--bot", "greedy", "--aim-noise", "3", "--seed", "4"},
   };
   for (const auto& args : commands) {
     SCOPED_TRACE(args[1] + " " + args.back());

@@ -255,6 +255,12 @@ Action GreedyBot::Next(const SimGame& game) {
   }
   swapped_ = false;
   best.angle = loadedAngle;
+  if (aimNoise_ > 0) {
+    // A bell-shaped stray (the sum of three uniforms), kept inside the aimable range.
+    double u = 0;
+    for (int i = 0; i < 3; ++i) u += static_cast<double>(SplitMix(state_) >> 11) * 0x1.0p-53 - 0.5;
+    best.angle = std::clamp(std::round((loadedAngle + u * 2 * aimNoise_) * 10) / 10, game.MinAngle(), game.MaxAngle());
+  }
   return best;
 }
 

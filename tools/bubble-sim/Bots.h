@@ -47,10 +47,14 @@ Prediction PredictShot(double angle, int bubbleId);
 
 class GreedyBot {
  public:
+  // With a spread, the thrown angle strays from the chosen one (a generator of its own, seeded).
+  explicit GreedyBot(double aimNoise = 0, std::uint64_t seed = 1) : aimNoise_(aimNoise), state_(seed) {}
   Action Next(const SimGame& game);
 
  private:
   bool swapped_ = false;  // a swap is followed by a throw, never by another swap
+  double aimNoise_;
+  std::uint64_t state_;
 };
 
 }  // namespace sim

@@ -26,7 +26,7 @@ std::string ActionText(const Action& a) { return a.swap ? "swap" : FormatAngle(a
 
 bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std::string& error) {
   SimGame game;
-  if (!game.Open(o.level, o.levelPath, o.seed, error)) return false;
+  if (!game.Open(o.level, o.levelPath, o.seed, error, o.extraMoves)) return false;
 
   Snapshot start = game.Snap();
   if (out) {
@@ -46,7 +46,7 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
   }
 
   RandomBot randomBot(o.seed);
-  GreedyBot greedyBot;
+  GreedyBot greedyBot(o.aimNoise, o.seed);
   size_t next = 0;
   int actions = 0;
   bool stalled = false;

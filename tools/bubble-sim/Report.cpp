@@ -42,9 +42,9 @@ std::string ReportMarkdown(const std::vector<LevelRuns>& levels, const SimOption
   std::string s;
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "# Level verification\n\nLevels %d-%d, %d greedy-bot runs each (seeds level x 1000 + run).\n"
+                "# Level verification\n\nLevels %d-%d, %d greedy-bot runs each (seeds level x 1000 + run + 1, aim spread %g degrees, %d bubbles added to each level).\n"
                 "Shots and scores are over the won runs; stars count every run (0 = lost).\n\n",
-                options.firstLevel, options.lastLevel, options.runs);
+                options.firstLevel, options.lastLevel, options.runs, options.aimNoise, options.extraMoves);
   s += buf;
   s += "| level | moves | stars at | win rate | stopped | shots used | score p10 | p50 | p90 | stars 0/1/2/3 |\n";
   s += "|---:|---:|---|---:|---:|---:|---:|---:|---:|---|\n";

@@ -66,7 +66,7 @@ SimGame::~SimGame() {
 
 bool SimGame::HasGameScene() { return BUBBLE_SIM_HAS_SCENE != 0; }
 
-bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::string& error) {
+bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves) {
   engine::Debug::SetConsoleEnabled(false);
   MapData map;
   if (!path.empty()) {
@@ -88,6 +88,7 @@ bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::
     }
   }
 
+  map.moves += extraMoves;
   scene_ = std::make_unique<Scene>(seed);
   scene_->level = level;
   engine::Screen::SetSize(SCREEN_W, SCREEN_H);

@@ -40,7 +40,7 @@ class SimGame {
 
   // Reads the level (a shipped number or a file) and opens the game scene until the first aim is
   // possible. False with a one-line reason when the level cannot be played.
-  bool Open(int level, const std::string& path, std::uint64_t seed, std::string& error);
+  bool Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves = 0);
 
   // Applies one action and waits until the board has settled (or the level ended).
   // False when the game did not come back to rest within its frame budget.

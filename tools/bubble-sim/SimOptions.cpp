@@ -58,7 +58,9 @@ bool ParseRange(std::string_view text, int& first, int& last) {
 
 const char* Usage() {
   return "usage: bubble-sim --level N|PATH [--seed S] [--shots LIST] [--bot greedy|random] [--max-shots K]\n"
-         "       bubble-sim --verify [--levels A-B] [--runs R] [--jobs J] [--report FILE]\n";
+         "                  [--aim-noise D] [--extra-moves N]\n"
+         "       bubble-sim --verify [--levels A-B] [--runs R] [--jobs J] [--report FILE] [--aim-noise D]\n"
+         "                  [--extra-moves N]\n";
 }
 
 std::string FormatAngle(double angle) {
@@ -88,7 +90,7 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
       continue;
     }
     static const std::string_view withValue[] = {"--level", "--seed",   "--shots", "--bot",   "--max-shots",
-                                                 "--levels", "--runs", "--jobs",  "--report"};
+                                                 "--levels", "--runs", "--jobs",  "--report", "--aim-noise", "--extra-moves"};
     bool known = false;
     for (std::string_view name : withValue) known = known || arg == name;
     if (!known) return fail("unknown option '" + arg + "'");
@@ -122,6 +124,12 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
     } else if (arg == "--max-shots") {
       if (!ParseInteger(std::string_view(value), o.maxShots) || o.maxShots < 0)
         return fail("--max-shots: '" + value + "' is not a count");
+    } else if (arg == "--aim-noise") {
+      if (!ParseDouble(value, o.aimNoise) || o.aimNoise < 0 || o.aimNoise > 45)
+        return fail("--aim-noise: '" + value + "' is not a spread from 0 to 45 degrees");
+    } else if (arg == "--extra-moves") {
+      if (!ParseInteger(std::string_view(value), o.extraMoves) || o.extraMoves < 0 || o.extraMoves > 500)
+        return fail("--extra-moves: '" + value + "' is not a count from 0 to 500");
     } else if (arg == "--levels") {
       if (!ParseRange(value, o.firstLevel, o.lastLevel))
         return fail("--levels: '" + value + "' is not a range A-B within 1-300");
@@ -133,6 +141,7 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
     } else {
       o.reportPath = value;
     }
+    if (arg == "--aim-noise" || arg == "--extra-moves") continue;  // alone or in a verification
     bool single = arg == "--level" || arg == "--seed" || arg == "--shots" || arg == "--bot" || arg == "--max-shots";
     if (single) {
       singleOnly = true;
@@ -149,6 +158,7 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
     if (verifyOnly) return fail(verifyName + " needs --verify");
     if (!haveLevel) return fail("--level or --verify is required");
     if (haveShots && o.bot != Bot::None) return fail("--shots and --bot cannot be used together");
+    if (o.aimNoise > 0 && o.bot != Bot::Greedy) return fail("--aim-noise needs --bot greedy");
   }
   result.options = std::move(o);
   return result;

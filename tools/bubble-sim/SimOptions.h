@@ -26,6 +26,12 @@ struct SimOptions {
   std::vector<Action> shots;
   Bot bot = Bot::None;
   int maxShots = 200;  // actions before the run is stopped
+  // Degrees of spread around the greedy bot's chosen angle (0: it aims perfectly), to stand in for
+  // a player's unsteady hand.
+  double aimNoise = 0;
+  // Bubbles added to the level's move count before play: a what-if for calibration (how many
+  // throws a run that ran out would have needed). The level file is not changed.
+  int extraMoves = 0;
 
   // Verification.
   int firstLevel = 1, lastLevel = 300;

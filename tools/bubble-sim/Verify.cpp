@@ -31,8 +31,10 @@ struct Worker {
 };
 
 // The child's side: plays one run and writes "result score stars shots" or "error <why>".
-[[noreturn]] void RunChild(const Task& task, int fd) {
+[[noreturn]] void RunChild(const Task& task, const SimOptions& options, int fd) {
   SimOptions o;
+  o.aimNoise = options.aimNoise;
+  o.extraMoves = options.extraMoves;
   o.level = task.level;
   o.seed = RunSeed(task.level, task.run);
   o.bot = Bot::Greedy;
@@ -81,7 +83,7 @@ std::vector<LevelRuns> PlayRuns(const SimOptions& options) {
     lr.level = level;
     MapData map;
     map.LoadData(level);
-    lr.moves = map.moves;
+    lr.moves = map.moves + options.extraMoves;  // the count played
     lr.starTargets = map.targets;
     if (!map.isPlayable) lr.error = map.loadError.empty() ? "unreadable" : map.loadError;
     lr.runs.resize(static_cast<size_t>(options.runs));
@@ -115,7 +117,7 @@ std::vector<LevelRuns> PlayRuns(const SimOptions& options) {
       pid_t pid = ::fork();
       if (pid == 0) {
         ::close(fds[0]);
-        RunChild(tasks[next], fds[1]);
+        RunChild(tasks[next], options, fds[1]);
       }
       ::close(fds[1]);
       if (pid < 0) {
@@ -185,7 +187,9 @@ bool RunVerify(const SimOptions& options, std::ostream& out, std::string& error)
   total.Field("event", "verify")
       .Field("levels", static_cast<int>(levels.size()))
       .Field("runs", totalRuns)
-      .Field("wins", totalWins);
+      .Field("wins", totalWins)
+      .Real("aimNoise", options.aimNoise)
+      .Field("extraMoves", options.extraMoves);
   out << total.str();
   out.flush();
   if (!options.reportPath.empty()) {

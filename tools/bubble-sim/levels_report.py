@@ -4,7 +4,9 @@
 usage: bubble-sim --verify --runs 20 --jobs J --report table.md > verify.jsonl
        plot_winrate.py verify.jsonl docs/levels-winrate.png
        propose_levels.py verify.jsonl > proposal.md
-       levels_report.py verify.jsonl table.md proposal.md > docs/levels-report.md
+       levels_report.py verify.jsonl table.md proposal.md [other.jsonl ...] > docs/levels-report.md
+
+Further verifications (with --aim-noise or --extra-moves) are compared world by world.
 
 The findings check the levels against the calibration goals: every level can be won, early levels
 nearly always, the hardest still one run in five, and a saw-tooth over each world of 30 levels.
@@ -16,7 +18,7 @@ LEVELS_PER_WORLD = 30
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4:
         sys.stderr.write(__doc__)
         return 2
     levels, runs = [], []
@@ -33,15 +35,22 @@ def main():
     worlds = [levels[i:i + LEVELS_PER_WORLD] for i in range(0, len(levels), LEVELS_PER_WORLD)]
 
     out = []
+    out_never = []
     w = out.append
     w("# Levels report\n")
     w("How the shipped levels play for the greedy bot of `tools/bubble-sim`, and what that suggests for the")
     w("move counts and star scores written by `tools/levelgen`. Made with:\n")
     w("```")
-    w("build/tools/bubble-sim/bubble-sim --verify --runs 20 --jobs 12 --report table.md > verify.jsonl")
+    w("sim=build/tools/bubble-sim/bubble-sim")
+    w("$sim --verify --runs 20 --jobs 12 --report table.md > verify.jsonl")
+    w("$sim --verify --runs 20 --jobs 12 --aim-noise 2 > spread2.jsonl")
+    w("$sim --verify --runs 20 --jobs 12 --aim-noise 4 > spread4.jsonl")
+    w("$sim --verify --runs 20 --jobs 12 --aim-noise 2 --extra-moves 25 > spread2-more.jsonl")
     w("tools/bubble-sim/plot_winrate.py verify.jsonl docs/levels-winrate.png")
-    w("tools/bubble-sim/propose_levels.py verify.jsonl > proposal.md")
-    w("tools/bubble-sim/levels_report.py verify.jsonl table.md proposal.md > docs/levels-report.md")
+    w("tools/bubble-sim/plot_winrate.py spread2.jsonl docs/levels-winrate-spread2.png")
+    w("tools/bubble-sim/propose_levels.py spread2-more.jsonl > proposal.md")
+    w("tools/bubble-sim/levels_report.py verify.jsonl table.md proposal.md spread2.jsonl spread4.jsonl \\")
+    w("    spread2-more.jsonl > docs/levels-report.md")
     w("```\n")
     w("Each run plays the real game scene headless from a seed (level x 1000 + run + 1). The greedy bot tries")
     w("every whole degree of the aimable range, predicts where each throw comes to rest with the flight step,")
@@ -49,6 +58,9 @@ def main():
     w("(swapping first when the waiting bubble does much better); it keeps away from death bubbles and does")
     w("not aim through bumpers.\n")
     w("![Win rate per level](levels-winrate.png)\n")
+    if len(sys.argv) > 4:
+        w("With the bot's throws straying by about 2 degrees:\n")
+        w("![Win rate per level, 2 degrees spread](levels-winrate-spread2.png)\n")
     w("## Findings\n")
     w("| world | bot win rate | first 5 | last 5 | lowest | moves (mean) | shots used (mean) | shots / moves | runs with 3 stars |")
     w("|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
@@ -83,6 +95,38 @@ def main():
         " the board) dominates the score, so the star scores do not separate plain wins from very good runs."
         if three > 0.5 else ""))
     w("")
+    others = sys.argv[4:]
+    if others:
+        w("### Less exact aim\n")
+        w("The same verification with the bot's throws straying (a bell-shaped spread, about the given number of")
+        w("degrees) and with bubbles added to every level. Win rate per world, and first 5 levels > last 5:\n")
+        header, rows = ["world"], [[str(i + 1)] for i in range(len(worlds))]
+        for path in [sys.argv[1]] + others:
+            lv, total = [], {}
+            with open(path) as f:
+                for line in f:
+                    e = json.loads(line)
+                    if e.get("event") == "level":
+                        lv.append(e)
+                    elif e.get("event") == "verify":
+                        total = e
+            lv.sort(key=lambda e: e["level"])
+            header.append("spread %g, +%d bubbles" % (total.get("aimNoise", 0), total.get("extraMoves", 0)))
+            for i in range(len(worlds)):
+                seg = lv[i * LEVELS_PER_WORLD:(i + 1) * LEVELS_PER_WORLD]
+                wr = [e["winRate"] for e in seg]
+                rows[i].append("%.0f%% (%.0f%% > %.0f%%)" % (100 * sum(wr) / max(1, len(wr)), 100 * sum(wr[:5]) / 5,
+                                                            100 * sum(wr[-5:]) / 5) if len(wr) >= 5 else "")
+            never = [e["level"] for e in lv if e["wins"] == 0]
+            out_never.append((header[-1], never))
+        w("| " + " | ".join(header) + " |")
+        w("|" + "---:|" * len(header))
+        for r in rows:
+            w("| " + " | ".join(r) + " |")
+        w("")
+        for name, never in out_never:
+            w("- Never won with %s: %s." % (name, ", ".join(map(str, never)) if never else "none"))
+        w("")
     w("## Recommended changes (for `tools/levelgen`, through the lead)\n")
     w("From `propose_levels.py`. Target bot win rates form a saw-tooth: world w (1-10) starts at 100 - 3(w-1)%")
     w("and ends at 90 - 7.5(w-1)% (world 1: 100% to 90%, world 10: 73% to 23%). For each level:\n")
@@ -92,10 +136,14 @@ def main():
     w("  to the new count (each bubble fewer at the end is 500 points fewer), rounded to 50; where the bot plays")
     w("  a level nearly the same way every time, 500 apart around the median (\"narrow score spread\").\n")
     w("To weigh before applying it:\n")
-    w("- The bot aims perfectly and sees which bubbles will fall, so it is far stronger than a player. These")
-    w("  counts are the bot's floor; world 1 in particular would be too hard for a new player. A human margin")
-    w("  on top (for example half as many bubbles again in worlds 1-3, a quarter later) keeps the curve's shape")
-    w("  while leaving room for missed shots.")
+    w("- The bot with perfect aim (the main verification above) is far stronger than a player: it aims to a")
+    w("  tenth of a degree and sees which bubbles will fall. Calibrated on it, world 1 would get about 5 bubbles")
+    w("  a level. A bot whose throws stray by about 2 degrees (see \"Less exact aim\") is a fairer stand-in, and")
+    w("  with it the shipped levels already get harder across the worlds. The proposal below names the")
+    w("  verification it comes from; made from one with bubbles added (--extra-moves), it can also raise a")
+    w("  count where the bot ran out.")
+    w("- Levels noted \"ease the layout\" miss their target even with every bubble the verification gave; more")
+    w("  bubbles do not help there: the layout asks for shots more exact than the bot's spread.")
     w("- The projection is an estimate: the colours of the queue are drawn per bubble, so with another count")
     w("  the bot meets other colours, and plus (+2) and Zaviruz (-2) bubbles shift the bubbles left. After")
     w("  regenerating, verify again and repeat for levels that miss their target by more than 10%.")

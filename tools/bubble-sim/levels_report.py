@@ -9,12 +9,13 @@ usage: bubble-sim --verify --runs 20 --jobs J --report table.md > verify.jsonl
 Further verifications (with --aim-noise or --extra-moves) are compared world by world.
 
 The findings check the levels against the calibration goals: every level can be won, early levels
-nearly always, the hardest still one run in five, and a saw-tooth over each world of 30 levels.
+nearly always, the hardest still one run in five, and a saw-tooth over each world of 10 levels.
 """
 import json
 import sys
 
-LEVELS_PER_WORLD = 30
+LEVELS_PER_WORLD = 10  # as the level files are named: Level_<world>_<stage>
+EDGE = 3  # levels at each end of a world compared for the saw-tooth
 
 
 def main():
@@ -62,14 +63,14 @@ def main():
         w("With the bot's throws straying by about 2 degrees:\n")
         w("![Win rate per level, 2 degrees spread](levels-winrate-spread2.png)\n")
     w("## Findings\n")
-    w("| world | bot win rate | first 5 | last 5 | lowest | moves (mean) | shots used (mean) | shots / moves | runs with 3 stars |")
+    w("| world | bot win rate | first %d | last %d | lowest | moves (mean) | shots used (mean) | shots / moves | runs with 3 stars |" % (EDGE, EDGE))
     w("|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for i, seg in enumerate(worlds):
         wr = [e["winRate"] for e in seg]
         used = [e["shotsMean"] / e["moves"] for e in seg if e["wins"] and e["moves"]]
         three = sum(e["stars"][3] for e in seg) / max(1, sum(e["runs"] for e in seg))
         w("| %d | %.1f%% | %.0f%% | %.0f%% | %.0f%% | %.1f | %.1f | %.0f%% | %.0f%% |" % (
-            i + 1, 100 * sum(wr) / len(wr), 100 * sum(wr[:5]) / 5, 100 * sum(wr[-5:]) / 5, 100 * min(wr),
+            i + 1, 100 * sum(wr) / len(wr), 100 * sum(wr[:EDGE]) / EDGE, 100 * sum(wr[-EDGE:]) / EDGE, 100 * min(wr),
             sum(e["moves"] for e in seg) / len(seg), sum(e["shotsMean"] for e in seg) / len(seg),
             100 * sum(used) / max(1, len(used)), 100 * three))
     w("")
@@ -77,13 +78,13 @@ def main():
     stopped = sum(1 for r in runs if r["result"] == "stopped")
     never = [e["level"] for e in levels if e["wins"] == 0]
     hard = [e["level"] for e in levels if e["winRate"] < 0.2]
-    early = [e["level"] for e in levels[:LEVELS_PER_WORLD] if e["winRate"] < 0.9]
-    rising = sum(1 for seg in worlds if sum(x["winRate"] for x in seg[-5:]) < sum(x["winRate"] for x in seg[:5]))
+    early = [e["level"] for e in levels[:LEVELS_PER_WORLD * 3] if e["winRate"] < 0.9]
+    rising = sum(1 for seg in worlds if sum(x["winRate"] for x in seg[-EDGE:]) < sum(x["winRate"] for x in seg[:EDGE]))
     eases = sum(1 for a, b in zip(worlds, worlds[1:]) if b[0]["winRate"] > a[-1]["winRate"])
     three = sum(1 for r in runs if r["result"] == "won" and r["stars"] == 3) / max(1, won)
     w("- The bot won %d of %d runs (%.1f%%); %d runs neither won nor lost." % (won, len(runs), 100 * won / max(1, len(runs)), stopped))
     w("- Every level can be won: %s." % ("yes" if not never else "no, never won: " + ", ".join(map(str, never))))
-    w("- Early levels won nearly always (world 1 at 90%% or more): %s." % ("yes" if not early else "no: " + ", ".join(map(str, early))))
+    w("- Early levels won nearly always (the first %d levels at 90%% or more): %s." % (LEVELS_PER_WORLD * 3, "yes" if not early else "no: " + ", ".join(map(str, early))))
     w("- Hardest levels still won one run in five: %s." % ("yes" if not hard else "no: " + ", ".join(map(str, hard))))
     flat = won / max(1, len(runs)) >= 0.95
     w("- Saw-tooth: %d of %d worlds end harder than they start; %d of %d world starts ease off after the"
@@ -99,7 +100,7 @@ def main():
     if others:
         w("### Less exact aim\n")
         w("The same verification with the bot's throws straying (a bell-shaped spread, about the given number of")
-        w("degrees) and with bubbles added to every level. Win rate per world, and first 5 levels > last 5:\n")
+        w("degrees) and with bubbles added to every level. Win rate per world, and first %d levels > last %d:\n" % (EDGE, EDGE))
         header, rows = ["world"], [[str(i + 1)] for i in range(len(worlds))]
         for path in [sys.argv[1]] + others:
             lv, total = [], {}
@@ -115,8 +116,8 @@ def main():
             for i in range(len(worlds)):
                 seg = lv[i * LEVELS_PER_WORLD:(i + 1) * LEVELS_PER_WORLD]
                 wr = [e["winRate"] for e in seg]
-                rows[i].append("%.0f%% (%.0f%% > %.0f%%)" % (100 * sum(wr) / max(1, len(wr)), 100 * sum(wr[:5]) / 5,
-                                                            100 * sum(wr[-5:]) / 5) if len(wr) >= 5 else "")
+                rows[i].append("%.0f%% (%.0f%% > %.0f%%)" % (100 * sum(wr) / max(1, len(wr)), 100 * sum(wr[:EDGE]) / EDGE,
+                                                            100 * sum(wr[-EDGE:]) / EDGE) if len(wr) >= EDGE else "")
             never = [e["level"] for e in lv if e["wins"] == 0]
             out_never.append((header[-1], never))
         w("| " + " | ".join(header) + " |")
@@ -128,8 +129,8 @@ def main():
             w("- Never won with %s: %s." % (name, ", ".join(map(str, never)) if never else "none"))
         w("")
     w("## Recommended changes (for `tools/levelgen`, through the lead)\n")
-    w("From `propose_levels.py`. Target bot win rates form a saw-tooth: world w (1-10) starts at 100 - 3(w-1)%")
-    w("and ends at 90 - 7.5(w-1)% (world 1: 100% to 90%, world 10: 73% to 23%). For each level:\n")
+    w("From `propose_levels.py`. Target bot win rates form a saw-tooth over the 30 worlds of 10 levels: world w")
+    w("starts at 100 - (w-1)% and ends at 90 - 2.4(w-1)% (world 1: 100% to 90%, world 30: 71% to 20%). For each level:\n")
     w("- moves = the smallest count (at least 5) with which the bot's runs would still reach the target: a run")
     w("  won in s throws is won with any count of s or more;")
     w("- stars = the 10th percentile, the median and the 90th percentile of the bot's winning scores projected")

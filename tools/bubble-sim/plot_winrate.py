@@ -9,6 +9,8 @@ import struct
 import sys
 import zlib
 
+LEVELS_PER_WORLD = 10  # as the level files are named: Level_<world>_<stage>
+
 # 3x5 pixel digits and a few signs for the axis labels.
 FONT = {
     "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
@@ -79,12 +81,13 @@ def main():
         c.text(left - 8 - 8 * len(label), y - 5, label, (60, 60, 60))
     first = levels[0][0]
     for i, (level, rate) in enumerate(levels):
-        world = (level - 1) // 30
+        world = (level - 1) // LEVELS_PER_WORLD
         x = left + i * bar
         c.rect(x, base - round(plot_h * rate), x + bar - 1, base, WORLD_COLOURS[world % len(WORLD_COLOURS)])
-        if (level - 1) % 30 == 0:
+        if (level - 1) % LEVELS_PER_WORLD == 0:
             c.rect(x, top, x + 1, base + 6, (120, 120, 120))
-            c.text(x + 4, base + 10, "%d" % (world + 1), (60, 60, 60))
+            if world % 2 == 0:
+                c.text(x + 3, base + 10, "%d" % (world + 1), (60, 60, 60))
     del first
     with open(sys.argv[2], "wb") as f:
         f.write(c.png())

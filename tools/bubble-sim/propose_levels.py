@@ -7,7 +7,7 @@ usage: bubble-sim --verify --runs 20 ... > verify.jsonl
 A verification run with --extra-moves N shows how many throws the runs that ran out would have
 needed, so counts above the shipped one can be proposed too.
 
-Target bot win rate per level: a saw-tooth over the worlds of 30 levels. Each world starts easier
+Target bot win rate per level: a saw-tooth over the worlds of 10 levels. Each world starts easier
 than the last one ended and ends harder than it starts; the hardest levels stay at one run in five.
 The proposed move count is the smallest with which the bot's runs would still reach the target
 (a run that won in s shots wins with any count >= s); the star scores come from the spread of the
@@ -18,15 +18,15 @@ import json
 import math
 import sys
 
-LEVELS_PER_WORLD = 30
+LEVELS_PER_WORLD = 10  # as the level files are named: Level_<world>_<stage>
 BONUS_PER_BUBBLE = 500
 MIN_MOVES = 5
 
 
 def target_rate(level):
     world, stage = divmod(level - 1, LEVELS_PER_WORLD)
-    start = 1.00 - 0.03 * world
-    end = 0.90 - 0.075 * world
+    start = 1.00 - 0.01 * world
+    end = 0.90 - 0.024 * world
     return start - (start - end) * stage / (LEVELS_PER_WORLD - 1)
 
 

@@ -3,11 +3,13 @@
 
 #include <simdjson.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "tools/bubble-sim/Play.h"
 #include "tools/bubble-sim/Report.h"
 #include "tools/bubble-sim/SimOptions.h"
@@ -232,6 +234,29 @@ TEST(SimVerify, RunsInWorkersGiveTheSameReportWhateverTheJobs) {
   text << in.rdbuf();
   EXPECT_NE(text.str().find("| level | moves |"), std::string::npos);
   EXPECT_NE(text.str().find("\n| 2 | "), std::string::npos);
+}
+
+TEST(SimVerify, ABrokenLevelIsReportedAndTheOthersStillPlay) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "sim-levels";
+  fs::create_directories(root / "levels" / "json");
+  fs::copy_file(Fixture("sim/broken.json"), root / "levels/json/Level_1_1.json", fs::copy_options::overwrite_existing);
+  fs::copy_file(Fixture("sim/board_a.json"), root / "levels/json/Level_1_2.json", fs::copy_options::overwrite_existing);
+  engine::Resources::SetRoots({root.string()});
+  std::string report = (root / "report.md").string();
+  SimRun r = Sim({"--verify", "--levels", "1-2", "--runs", "1", "--report", report});
+  engine::Resources::ResetRoots();
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 4u);  // level 1 (no runs), the run of level 2, level 2, the total
+  EXPECT_NE(lines[0].find("\"level\":1,\"error\":"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"runs\":0,"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("{\"event\":\"run\",\"level\":2,"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[3].find("\"runs\":1,"), std::string::npos) << lines[3];
+  std::ifstream in(report);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("| 1 | 0 | - | unplayable: "), std::string::npos) << text.str();
 }
 
 TEST(SimVerify, PercentilesAreNearestRank) {

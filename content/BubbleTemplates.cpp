@@ -114,6 +114,7 @@ engine::Prefab BoardBubblePrefab() {
     auto* mover = root.AddComponent<MovingQueue>();
     auto* bubble = root.AddComponent<Bubble>();
     bubble->movingQueue = mover;
+    bubble->KillID = 0;  // grid bubbles that pop thaw their frozen neighbours
   };
   return p;
 }

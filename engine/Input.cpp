@@ -68,8 +68,22 @@ void Input::BeginFrame() {
   }
   auto events = std::move(s.queue);
   s.queue.clear();
-  for (const InputEvent& e : events) {
+  // A release that follows its own press in one frame (a fast tap) waits for the next frame, so
+  // every press is seen held for at least one frame and its release is never lost.
+  std::array<bool, kButtons> pressedNow{};
+  std::vector<int> touchesBegunNow;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const InputEvent& e = events[i];
     using K = InputEvent::Kind;
+    bool early = (e.kind == K::PointerUp && e.id >= 0 && e.id < kButtons && pressedNow[e.id]) ||
+                 ((e.kind == K::TouchUp || e.kind == K::TouchCancel) &&
+                  std::find(touchesBegunNow.begin(), touchesBegunNow.end(), e.id) != touchesBegunNow.end());
+    if (early) {
+      s.queue.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+      break;
+    }
+    if (e.kind == K::PointerDown && e.id >= 0 && e.id < kButtons) pressedNow[e.id] = true;
+    if (e.kind == K::TouchDown) touchesBegunNow.push_back(e.id);
     switch (e.kind) {
       case K::PointerDown:
         if (e.id >= 0 && e.id < kButtons) {

@@ -184,3 +184,19 @@ TEST(BoardResolveTest, DropEveryThingLeavesMarkedBubblesToTheirPop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardResolveTest, PoppedGroupThawsTheFrozenBubbleBesideItIntoItsColour) {
+  RulesScene s;
+  s.Make("r r . 12");
+  Bubble* frozen = s.board->GetBubbleAt(3, 0);
+  ASSERT_NE(frozen, nullptr);
+  ASSERT_GT(frozen->FrostedState, 0);
+  s.ThrowAndResolve(1, 2, 0);
+  s.harness.RunFrames(30);
+  EXPECT_TRUE(frozen->isBeingDefrosted);
+  EXPECT_EQ(frozen->ID, 1);
+}
+
+}  // namespace

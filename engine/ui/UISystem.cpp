@@ -144,15 +144,7 @@ void UISystem::ProcessPointer() {
     p.active = true;
     p.button = b;
     b->SetPressed(true);
-    Input::ConsumePointer();
-    // Press and release in one frame (a fast tap, or injected input) still clicks.
-    bool releasedNow = p.touch ? false : Input::GetMouseButtonUp(0);
-    if (releasedNow) {
-      p.active = false;
-      b->SetPressed(false);
-      p.button.reset();
-      b->Click();
-    }
+    Input::ConsumePointer();  // the release comes at the earliest a frame later (Input defers it)
   } else if (hit->blocksPointer) {
     p.active = true;
     p.button.reset();

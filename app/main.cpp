@@ -12,7 +12,7 @@
 int main() {
   engine::Debug::Log("Bubble shooter starting");
   std::string error;
-  if (!engine::Platform::Open("Bubble Shooter", 540, 960, &error)) {
+  if (!engine::Platform::Open("Puffy Pop", 540, 960, &error)) {
     std::fprintf(stderr, "bubble: %s\n", error.c_str());
     return 1;
   }

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -20,13 +21,19 @@ std::string ExecutableDir() {
 
 std::vector<std::string> DefaultRoots() {
   std::string exe = ExecutableDir();
-  std::vector<std::string> roots{exe + "/data", exe + "/../share/bubble-shooter/data"};
+  std::vector<std::string> candidates{exe + "/data", exe + "/../share/bubble-shooter/data"};
 #ifdef BUBBLE_BUILD_DATA_DIR
-  roots.push_back(BUBBLE_BUILD_DATA_DIR);
+  candidates.push_back(BUBBLE_BUILD_DATA_DIR);
 #endif
 #ifdef BUBBLE_SOURCE_DATA_DIR
-  roots.push_back(BUBBLE_SOURCE_DATA_DIR);
+  candidates.push_back(BUBBLE_SOURCE_DATA_DIR);
 #endif
+  // Roots that do not exist are dropped once here rather than probed for every file.
+  std::vector<std::string> roots;
+  for (auto& c : candidates) {
+    struct stat st{};
+    if (::stat(c.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) roots.push_back(c);
+  }
   return roots;
 }
 

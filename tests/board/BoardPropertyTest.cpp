@@ -58,8 +58,9 @@ void CheckBoard(const BubbleBoard& board, const std::string& where) {
   }
   for (int row = 0; row < board.lengthY; ++row)
     for (int x = 0; x < 12; ++x)
-      if (const Bubble* b = board._bubblesArray[static_cast<size_t>(row) * 12 + x].get())
+      if (const Bubble* b = board._bubblesArray[static_cast<size_t>(row) * 12 + x].get()) {
         ASSERT_TRUE(listed.count(b)) << where << ": cell holds a bubble off the board";
+      }
 
   for (const Bubble* b : listed) {
     std::set<const Bubble*> links, cells;
@@ -138,8 +139,9 @@ TEST(BoardPropertyTest, RandomThrowsKeepTheBoardConsistent) {
       dropped += s.Drops();
       CheckBoard(*s.board, where + "\nafter\n" + s.Grid());
       if (::testing::Test::HasFatalFailure()) return;
-      if (plain && s.board->GetBubbleAt(b->_positionX, b->_positionY) == b)
+      if (plain && s.board->GetBubbleAt(b->_positionX, b->_positionY) == b) {
         ASSERT_LT(SameColourGroup(*s.board, b), 3) << where << "\nafter\n" << s.Grid();
+      }
       s.controller->KillList.clear();
       s.controller->DropList.clear();
       if (s.board->_bubbleList.empty()) break;

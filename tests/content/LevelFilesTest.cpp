@@ -86,8 +86,9 @@ TEST(LevelFiles, KindsAndValuesAreOnesTheBoardUnderstands) {
             if (r.subType != 0) {
                 EXPECT_TRUE(IsColour(r.typeID) || RandomSlot(r.typeID) >= 0) << "overlay on " << r.typeID;
             }
-            if (IsLock(r.typeID) || IsChain(r.typeID))
+            if (IsLock(r.typeID) || IsChain(r.typeID)) {
                 EXPECT_TRUE(IsColour(r.dataValue) || randomOk(r.dataValue)) << "inner colour " << r.dataValue;
+            }
             if (IsCannon(r.typeID)) {
                 const auto& e = lv.cannons[size_t(r.typeID - 78)];
                 EXPECT_GT(e.size(), 2u) << "cannon " << r.typeID << " has no colours";

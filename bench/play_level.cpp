@@ -124,9 +124,7 @@ void PlayLevel(int level, TickStats& stats) {
       ++stats.throws;
       continue;
     }
-    bool ready = gc->gameStarted && !gc->gameEnded && gc->_loadedBubble && !gc->_loadedBubble->isMoving &&
-                 !gc->isShooting && !gc->isThrowing && gc->shootDelay <= 0;
-    if (!ready) continue;
+    if (!playtest::ReadyToThrow(gc)) continue;
     auto target = playtest::PickTarget(gc);
     if (!target) continue;
     engine::Vector3 s = engine::Camera::WorldToScreenMain(*target);

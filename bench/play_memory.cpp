@@ -74,9 +74,7 @@ void BM_GameSceneMemory(benchmark::State& state) {
         if (++step == 3) engine::Input::InjectPointerUp(aim), step = 0;
         continue;
       }
-      bool ready = gc->gameStarted && !gc->gameEnded && gc->_loadedBubble && !gc->_loadedBubble->isMoving &&
-                   !gc->isShooting && !gc->isThrowing && gc->shootDelay <= 0;
-      if (!ready) continue;
+      if (!playtest::ReadyToThrow(gc)) continue;
       auto target = playtest::PickTarget(gc);
       if (!target) continue;
       engine::Vector3 s = engine::Camera::WorldToScreenMain(*target);

@@ -13,6 +13,12 @@
 
 namespace playtest {
 
+// A throw may be aimed: play is on, a loaded bubble is at rest and no throw is under way.
+inline bool ReadyToThrow(const GameplayController* gc) {
+  return gc && gc->gameStarted && !gc->gameEnded && gc->_loadedBubble && !gc->_loadedBubble->isMoving &&
+         !gc->isShooting && !gc->isThrowing && gc->shootDelay <= 0;
+}
+
 inline std::optional<engine::Vector3> PickTarget(GameplayController* gc) {
   if (!gc || !gc->_loadedBubble || !gc->_bubbleBoard) return std::nullopt;
   int colour = gc->_loadedBubble->ID;

@@ -20,7 +20,6 @@ inline constexpr int SUB_ZAVIRUZ = 14, SUB_PLUS = 15, SUB_KIT = 51, SUB_LANTERN_
 inline constexpr std::array<int, 13> RANDOM_RANGE{27, 28, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
 
 constexpr bool IsNormalID(int id) { return (id >= 0 && id <= 3) || id == PURPLE || id == PINK; }
-constexpr bool IsOrdinaryColor(int id) { return id >= 0 && id <= 3; }
 constexpr bool IsChainID(int id) { return (id >= 16 && id <= 18) || (id >= 35 && id <= 40); }
 constexpr bool IsLockID(int id) { return (id >= 19 && id <= 21) || (id >= 44 && id <= 49); }
 constexpr bool IsBumperID(int id) {

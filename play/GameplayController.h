@@ -155,10 +155,7 @@ class GameplayController : public engine::Component {
   void AddKitToKitList(Kid* kid);
   void IncreaseResource();
   void SetAnimation(int state, int stateIdx);
-  int State() const { return state; }
-  void SetState(int value) { state = value; }
   bool IsSuperAim() const { return isSuperAim; }
-  void SetSuperAim(bool value) { isSuperAim = value; }
   int BubblesLeft() const;
 
   // Aiming and throwing (GameplayControllerAim.cpp).

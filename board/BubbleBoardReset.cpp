@@ -1,9 +1,9 @@
 // Emptying the bad bubbles and re-dealing gift bubbles from the level's gift database.
-#include <charconv>
 #include <string>
 
 #include "board/BubbleBoard.h"
 #include "board/BubbleIds.h"
+#include "board/LevelText.h"
 #include "board/MapData.h"
 #include "bubble/Bubble.h"
 #include "engine/Log.h"
@@ -22,17 +22,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-bool ParseInt(std::string_view s, int& out) {
-  s = Trim(s);
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && !s.empty();
-}
+using LevelText::ParseInt;
+using LevelText::Trim;
 
 }  // namespace
 

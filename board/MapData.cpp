@@ -1,40 +1,17 @@
 #include "board/MapData.h"
 
-#include <charconv>
 #include <simdjson.h>
 
 #include "board/BubbleIds.h"
+#include "board/LevelText.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-    s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-    s.remove_suffix(1);
-  return s;
-}
-
-// Integers as the standard parser reads them: optional sign, decimal digits, surrounding blanks.
-bool ParseInt(std::string_view text, int& out) {
-  std::string_view s = Trim(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
-// Floats with "." as the decimal point whatever the device's language.
-bool ParseFloat(std::string_view text, float& out) {
-  std::string_view s = Trim(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
-  return ec == std::errc() && end == s.data() + s.size();
-}
+using LevelText::ParseFloat;
+using LevelText::ParseInt;
 
 // A comma list: n commas give n + 1 elements; the empty text gives none.
 std::vector<std::string_view> SplitCommas(std::string_view text) {

@@ -1,13 +1,10 @@
 #include "engine/anim/AnimationPlayer.h"
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/anim/AnimationSystem.h"
 
 namespace engine {
-
-bool WarnMissingClipOnce(const void* set, std::string_view name);
 
 AnimationPlayer::AnimationPlayer() : serial_(NextSerial()) {
   Registry<AnimationPlayer>::Add(this);
@@ -27,13 +24,8 @@ void AnimationPlayer::OnEnable() {
 }
 
 bool AnimationPlayer::Play(std::string_view name) {
-  const AnimationClip* clip = set_ ? set_->Find(name) : nullptr;
-  if (!clip) {
-    if (!WarnMissingClipOnce(set_.get(), name)) return false;
-    Debug::LogWarning("AnimationPlayer on '" + (gameObject() ? gameObject()->name : std::string("?")) + "': no clip '" + std::string(name) +
-                      "' in " + (set_ ? set_->name : std::string("(no animation file)")));
-    return false;
-  }
+  const AnimationClip* clip = FindClipOrWarn(set_.get(), name, "AnimationPlayer", gameObject(), "clip", "(no animation file)");
+  if (!clip) return false;
   clip_ = clip;
   last_ = clip->name;
   time_ = 0;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -144,6 +146,16 @@ std::map<std::string, std::shared_ptr<const AnimationSet>, std::less<>>& Cache()
 const AnimationClip* AnimationSet::Find(std::string_view clip) const {
   for (const auto& c : clips)
     if (c.name == clip) return &c;
+  return nullptr;
+}
+
+const AnimationClip* FindClipOrWarn(const AnimationSet* set, std::string_view name, std::string_view component,
+                                    const GameObject* owner, std::string_view noun, std::string_view noFile) {
+  if (const AnimationClip* clip = set ? set->Find(name) : nullptr) return clip;
+  static std::set<std::pair<const void*, std::string>> warned;
+  if (!warned.emplace(set, std::string(name)).second) return nullptr;
+  Debug::LogWarning(std::string(component) + " on '" + (owner ? owner->name : std::string("?")) + "': no " +
+                    std::string(noun) + " '" + std::string(name) + "' in " + (set ? set->name : std::string(noFile)));
   return nullptr;
 }
 

@@ -49,4 +49,11 @@ struct AnimationSet {
 
 using AnimationSetPtr = std::shared_ptr<const AnimationSet>;
 
+class GameObject;
+
+// The clip called name in set, or null. A miss is warned about once per file and name (not at
+// every play) as "<component> on '<object>': no <noun> '<name>' in <file>"; noFile names a null set.
+const AnimationClip* FindClipOrWarn(const AnimationSet* set, std::string_view name, std::string_view component,
+                                    const GameObject* owner, std::string_view noun, std::string_view noFile);
+
 }  // namespace engine

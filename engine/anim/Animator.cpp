@@ -1,19 +1,10 @@
 #include "engine/anim/Animator.h"
 
-#include <set>
-
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Registry.h"
 #include "engine/anim/AnimationSystem.h"
 
 namespace engine {
-
-// A state missing from the data is reported once per file and name, not at every play.
-bool WarnMissingClipOnce(const void* set, std::string_view name) {
-  static std::set<std::pair<const void*, std::string>> seen;
-  return seen.emplace(set, std::string(name)).second;
-}
 
 Animator::Animator() : serial_(NextSerial()) {
   Registry<Animator>::Add(this);
@@ -45,13 +36,8 @@ void Animator::Enter(const AnimationClip* clip, float time) {
 }
 
 void Animator::Play(std::string_view state, float normalizedTime) {
-  const AnimationClip* clip = set_ ? set_->Find(state) : nullptr;
-  if (!clip) {
-    if (!WarnMissingClipOnce(set_.get(), state)) return;
-    Debug::LogWarning("Animator on '" + (gameObject() ? gameObject()->name : std::string("?")) + "': no state '" + std::string(state) +
-                      "' in " + (set_ ? set_->name : std::string("(no animation file)")));
-    return;
-  }
+  const AnimationClip* clip = FindClipOrWarn(set_.get(), state, "Animator", gameObject(), "state", "(no animation file)");
+  if (!clip) return;
   Enter(clip, normalizedTime * clip->length);
 }
 

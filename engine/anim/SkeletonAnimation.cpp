@@ -11,8 +11,6 @@
 
 namespace engine {
 
-bool WarnMissingClipOnce(const void* set, std::string_view name);
-
 namespace {
 constexpr const char* kRig = "Rig";
 }
@@ -74,13 +72,9 @@ void SkeletonAnimation::SetSortingOrder(int order) {
 }
 
 bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
-  const AnimationClip* clip = set_ ? set_->Find(name) : nullptr;
-  if (!clip) {
-    if (!WarnMissingClipOnce(set_.get(), name)) return false;
-    Debug::LogWarning("SkeletonAnimation on '" + (gameObject() ? gameObject()->name : std::string("?")) + "': no animation '" +
-                      std::string(name) + "' in " + (set_ ? set_->name : std::string("(no skeleton file)")));
-    return false;
-  }
+  const AnimationClip* clip =
+      FindClipOrWarn(set_.get(), name, "SkeletonAnimation", gameObject(), "animation", "(no skeleton file)");
+  if (!clip) return false;
   clip_ = clip;
   name_ = clip->name;
   loop_ = loop;

@@ -107,22 +107,13 @@ void SdlDrawer::Clear(Color c) {
 void SdlDrawer::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  for (auto it = sprites_.begin(); it != sprites_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-      it = sprites_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto stale = [this](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+    if (entry.second.tex) SDL_DestroyTexture(entry.second.tex);
+    return true;
+  };
+  std::erase_if(sprites_, stale);
+  std::erase_if(texts_, stale);
 }
 
 SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& s, int w, int h) {

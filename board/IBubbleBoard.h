@@ -11,25 +11,25 @@ class MapData;
 
 class IBubbleBoard : public engine::Component {
  public:
-  virtual bool isDoneLoading() { return false; }                                  // 1
-  virtual MapData* GetMapData() { return nullptr; }                               // 2
-  virtual std::vector<engine::Ref<Bubble>>* GetBubbleList() { return nullptr; }   // 3
-  virtual void ClearBubbleList() {}                                               // 4
-  virtual void InitBubbleBoard() {}                                               // 5
-  virtual bool IsMoving() { return false; }                                       // 6
-  virtual void SetNeedUpdateBoard(bool) {}                                        // 7
-  virtual void increaseBubbleType() {}                                            // 8
-  virtual void UpdateWinLose() {}                                                 // 9
-  virtual void AddFlyingBubble(Bubble*) {}                                        // 10
-  virtual void AddFlyingBubble(Bubble*, Bubble*) {}                               // 11
-  virtual void AddFlyingBubble(Bubble*, int, int) {}                              // 12
-  virtual int GetRandomColor() { return 0; }                                      // 13
-  virtual bool IsValidPosition(int, int) { return false; }                        // 14
-  virtual void AddCannonBubble(Bubble*, int, int) {}                              // 15
-  virtual void DropEveryThing() {}                                                // 16
-  // 17: the default is a new empty bubble object.
+  virtual bool isDoneLoading() { return false; }
+  virtual MapData* GetMapData() { return nullptr; }
+  virtual std::vector<engine::Ref<Bubble>>* GetBubbleList() { return nullptr; }
+  virtual void ClearBubbleList() {}
+  virtual void InitBubbleBoard() {}
+  virtual bool IsMoving() { return false; }
+  virtual void SetNeedUpdateBoard(bool) {}
+  virtual void increaseBubbleType() {}
+  virtual void UpdateWinLose() {}
+  virtual void AddFlyingBubble(Bubble*) {}
+  virtual void AddFlyingBubble(Bubble*, Bubble*) {}
+  virtual void AddFlyingBubble(Bubble*, int, int) {}
+  virtual int GetRandomColor() { return 0; }
+  virtual bool IsValidPosition(int, int) { return false; }
+  virtual void AddCannonBubble(Bubble*, int, int) {}
+  virtual void DropEveryThing() {}
+  // The default is a new empty bubble object.
   virtual Bubble* MeetAnyBubble(engine::Vector3 pos, bool transparentCheck, Bubble* root);
-  virtual engine::Vector3 IndexToPosition(int, int) { return engine::Vector3::zero(); }  // 18
-  virtual void ResetBadBubbles(int, int) {}                                       // 19
-  virtual void ResetGiftBubble(Bubble*) {}                                        // 20
+  virtual engine::Vector3 IndexToPosition(int, int) { return engine::Vector3::zero(); }
+  virtual void ResetBadBubbles(int, int) {}
+  virtual void ResetGiftBubble(Bubble*) {}
 };

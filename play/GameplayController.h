@@ -140,7 +140,7 @@ class GameplayController : public engine::Component {
 
   std::string strTmp;
 
-  // Cached waits.
+  // Cached waits. onePointThree really is 1.5 s; the name is the one the rest of the game knows.
   const engine::Wait zeroPointOne{0.1f}, zeroPointTwo{0.2f}, zeroPointTwentyFive{0.25f}, zeroPointThree{0.3f},
       zeroPointFour{0.4f}, zeroPointFive{0.5f}, zeroPointSix{0.6f}, zeroPointEight{0.8f}, oneSecond{1.0f},
       onePointThree{1.5f}, twoSecond{2.0f}, threeSecond{3.0f};

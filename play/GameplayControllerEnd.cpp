@@ -18,6 +18,7 @@
 #include "play/ExtraBubblesOffer.h"
 #include "play/GameManager.h"
 #include "play/GameplayController.h"
+#include "play/MovingQueue.h"
 #include "play/NumberFormat.h"
 #include "play/ScoreRules.h"
 #include "shell/GameSceneController.h"
@@ -252,9 +253,8 @@ engine::Sequence GameplayController::tweenTo(engine::GameObject* obj, Vector3 de
   while (target && Vector3::Distance(target->transform().position(), destination) >= 0.05f && t < duration) {
     t += engine::Time::deltaTime();
     float f = duration > 0 ? std::min(t / duration, 1.0f) : 1.0f;
-    float half = duration / 2;
-    float p = engine::Mathf::Clamp01(t <= half ? t : 2 * half - t);
-    target->transform().SetPosition(Vector3::Lerp(start, destination, f) + manipulate * p);
+    float arc = engine::Mathf::Clamp01(MovingQueue::Triangle(t, duration / 2));
+    target->transform().SetPosition(Vector3::Lerp(start, destination, f) + manipulate * arc);
     co_await engine::NextFrame();
   }
   if (target) target->transform().SetPosition(destination);

@@ -35,4 +35,24 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 
+Sequence OneFrame() { co_await NextFrame(); }
+
+// The same world where a short sequence (a pop, a tween) ends in every frame.
+void BM_FrameLoopWithSequenceEnding(benchmark::State& state) {
+  Harness h;
+  Idle* host = nullptr;
+  h.Build([&] {
+    for (int i = 0; i < 2000; ++i) {
+      auto* c = GameObject::Create("obj" + std::to_string(i))->AddComponent<Idle>();
+      if (!host) host = c;
+    }
+  });
+  h.RunFrames(1);
+  for (auto _ : state) {
+    host->StartSequence(OneFrame());
+    Engine::Tick();
+  }
+}
+BENCHMARK(BM_FrameLoopWithSequenceEnding)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

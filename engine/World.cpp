@@ -114,7 +114,6 @@ void World::RunSequences() {
     if (seqs.empty()) {
       host->inHostList_ = false;
       hosts_[h] = nullptr;
-      needsCompact_ = true;
     }
   }
   std::erase(hosts_, nullptr);

@@ -352,7 +352,8 @@ void BuildGameScene() {
   ui::Image("Coin", extra, "art/coin", {0.5f, 0.5f}, {26, 26}, {-30, -16});
   offer->txtCoins = ui::Text("Coins", extra, "0", 20, {0.5f, 0.5f}, {80, 30}, {16, -16}, kInk);
   engine::UIButton* buy = ui::Button("Buy", extra, "art/btn_wide", {0.5f, 0.5f}, {200, 67}, {0, -80});
-  offer->txtPrice10Extra = ui::Text("Price", buy->gameObject(), L("Buy ") + "40", 24, {0.5f, 0.5f}, {170, 40}, {0, 4});
+  offer->txtPrice10Extra = ui::Text("Price", buy->gameObject(), L("Buy ") + std::to_string(ExtraBubblesOffer::COST_10EXTRA),
+                                    24, {0.5f, 0.5f}, {170, 40}, {0, 4});
   engine::Ref<ExtraBubblesOffer> offerRef(offer);
   buy->AddListener([offerRef] {
     if (offerRef) offerRef->Buy10Extra();

@@ -23,7 +23,6 @@
 #include "play/ScoreRules.h"
 #include "shell/GameSceneController.h"
 #include "shell/LevelSelectController.h"
-#include "shell/PlayerPrefs.h"
 #include "shell/PrefKeys.h"
 
 using engine::Vector3;
@@ -125,22 +124,15 @@ engine::Sequence GameplayController::StartVictorySequence() {
   GameManager* gm = GameManager::currentInstance;
   if (!gm) co_return;
   int level = GlobalData::GetCurrentLevel();
-  gm->CurrentHighScore = std::max(gm->CurrentHighScore, gm->CurrentScore);
   int stars = ScoreRules::StarsFor(gm->CurrentScore, gm->StarTargets);
-  int stored = Utilities::PlayerPrefs::GetInt(PrefKeys::LevelStar(level), 0);
-  int newly = ScoreRules::NewlyEarned(stars, stored);
-  int best = std::max(stored, stars);
-  Utilities::PlayerPrefs::SetInt(PrefKeys::LevelHighScore(level), gm->CurrentHighScore);
-  Utilities::PlayerPrefs::SetInt(PrefKeys::LevelStar(level), best);
+  // One atomic write holds the stars, the best score and the unlock of the next level together.
+  Progress::WinResult won = Progress::RecordWin(level, stars, gm->CurrentScore, gm->CurrentHighScore);
+  gm->CurrentHighScore = won.highScore;
   if (level + 1 <= MAX_LEVEL) {
-    Utilities::PlayerPrefs::SetBool(PrefKeys::LevelUnlocked(level + 1), true);
     LevelSelectController::NewUnlockedLevel = level + 1;
     LevelSelectController::needUpdateMoveSquirrelIcon = true;
   }
-  // One atomic write holds the record and the unlock together; a second write of the same table
-  // would only double the work of this frame.
-  Utilities::PlayerPrefs::Flush();
-  int bonusCoin = newly * coinRateForWin;
+  int bonusCoin = won.newStars * coinRateForWin;
   coinNum = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
   if (coinNumber) coinNumber->text = std::to_string(coinNum);
   if (txtWinScore) txtWinScore->text = NumberFormat::Thousands(gm->CurrentScore);

@@ -1,6 +1,5 @@
 #include "play/ExtraBubblesOffer.h"
 
-#include "engine/PlatformPrefs.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIText.h"
 #include "play/GameManager.h"
@@ -35,7 +34,7 @@ void ExtraBubblesOffer::ShowAddExtraBubblePopup() {
   int n = gm ? gm->targetVoved - gm->result : 0;
   if (message) message->text = Message(n);
   if (txtPrice10Extra) txtPrice10Extra->text = Localisation::GetString("Buy ") + std::to_string(COST_10EXTRA);
-  if (txtCoins) txtCoins->text = std::to_string(engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0));
+  if (txtCoins) txtCoins->text = std::to_string(Progress::GetCoins());
   if (_10ExtraPopup) {
     _10ExtraPopup->SetActive(true);
     if (auto* anim = _10ExtraPopup->GetComponent<engine::AnimationPlayer>()) anim->Play("OpenCoinPopup");
@@ -51,9 +50,9 @@ void ExtraBubblesOffer::CloseAddExtraBubble() {
 
 void ExtraBubblesOffer::Buy10Extra() {
   if (!shown_) return;
-  int coins = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
+  int coins = Progress::GetCoins();
   if (coins >= COST_10EXTRA) {
-    engine::PlatformPrefs::SetInt(PrefKeys::COIN, coins - COST_10EXTRA);
+    Progress::SetCoins(coins - COST_10EXTRA);
     GameplayController::AddExtraShoot(10);
   }
   CloseAddExtraBubble();

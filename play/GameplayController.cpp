@@ -30,7 +30,6 @@
 #include "shell/GameSceneController.h"
 #include "shell/LevelSelectController.h"
 #include "shell/Localisation.h"
-#include "shell/PlayerPrefs.h"
 #include "shell/PrefKeys.h"
 
 GameplayController::GameplayController() { Instance = this; }
@@ -64,7 +63,7 @@ void GameplayController::StartGame() {
   int level = GlobalData::GetCurrentLevel();
 
   if (GlobalData::gameMode == GlobalData::PUZZLE_MODE && gm) {
-    gm->CurrentHighScore = Utilities::PlayerPrefs::GetInt(PrefKeys::LevelHighScore(level), 0);
+    gm->CurrentHighScore = Progress::GetLevelHighScore(level);
     gm->CurrentScore = 0;
     gm->RequiredResource = 1;
     if (puzzleBoardPrefab.valid()) {

@@ -7,7 +7,6 @@
 #include "bubble/Bubble.h"
 #include "bubble/Kid.h"
 #include "engine/GameObject.h"
-#include "engine/PlatformPrefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -133,7 +132,7 @@ engine::Sequence GameplayController::StartVictorySequence() {
     LevelSelectController::needUpdateMoveSquirrelIcon = true;
   }
   int bonusCoin = won.newStars * coinRateForWin;
-  coinNum = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
+  coinNum = Progress::GetCoins();
   if (coinNumber) coinNumber->text = std::to_string(coinNum);
   if (txtWinScore) txtWinScore->text = NumberFormat::Thousands(gm->CurrentScore);
   co_await zeroPointFive;
@@ -144,7 +143,7 @@ engine::Sequence GameplayController::ShowWinMenuSequence(int star, int bonusCoin
   co_await zeroPointFive;
   int shown = coinNum;
   coinNum += bonusCoin;
-  engine::PlatformPrefs::SetInt(PrefKeys::COIN, coinNum);
+  Progress::SetCoins(coinNum);
   if (GameSceneController* scene = gameSceneController.get()) {
     if (scene->PopupBackground) scene->PopupBackground->SetActive(true);
     if (scene->WinMenu) scene->WinMenu->SetActive(true);
@@ -216,7 +215,7 @@ engine::Sequence GameplayController::ShowLoseMenuSequence() {
   UpdateHUD();
   co_await twoSecond;
   co_await zeroPointFive;
-  coinNum = engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0);
+  coinNum = Progress::GetCoins();
   if (GameSceneController* scene = gameSceneController.get()) {
     if (scene->PopupBackground) scene->PopupBackground->SetActive(true);
     if (scene->LoseMenu) scene->LoseMenu->SetActive(true);

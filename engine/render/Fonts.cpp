@@ -25,6 +25,7 @@ std::string Lookup(const char* pattern) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pat);
+  FcFini();  // only the path is kept; fontconfig's caches would otherwise stay allocated until exit
   return found;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/GlobalData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -39,7 +40,7 @@ class GameplayController : public engine::Component {
 
   static constexpr int coinRateForWin = 25;
   static constexpr float SHOOT_DELAY_TIME = 0.5f;
-  static constexpr int MAX_LEVEL = 300;
+  static constexpr int MAX_LEVEL = GlobalData::LEVEL_COUNT;
   // The play field; StartGame recomputes the side walls from the screen.
   static inline float LeftWall = -2.15f;
   static inline float RightWall = 2.2f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/PlatformPrefs.h"
+#include "play/ScoreRules.h"
 #include "shell/PlayerPrefs.h"
 
 using Utilities::PlayerPrefs;
@@ -43,7 +44,7 @@ void SetMusicEnabled(bool enabled) {
 WinResult RecordWin(int level, int stars, int score, int previousHighScore) {
   WinResult result;
   int stored = GetLevelStar(level);
-  result.newStars = std::max(0, stars - stored);
+  result.newStars = ScoreRules::NewlyEarned(stars, stored);
   PlayerPrefs::SetInt(PrefKeys::LevelStar(level), std::max(stored, stars));
   result.highScore = std::max(previousHighScore, score);
   PlayerPrefs::SetInt(PrefKeys::LevelHighScore(level), result.highScore);

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "board/GlobalData.h"
+
 namespace PrefKeys {
 
-inline constexpr int LEVEL_COUNT = 300;
+inline constexpr int LEVEL_COUNT = GlobalData::LEVEL_COUNT;
 
 // --- Utilities::PlayerPrefs --------------------------------------------------------------
 inline constexpr std::string_view LEVEL_STAR_PREFIX = "LevelStar-";            // int 0-3, missing 0

@@ -159,6 +159,13 @@ void GameplayController::Update() {
   if (!callStarted) return;
   bool inPlay = gameStarted && !gameEnded && !gamePaused;
   if (!inPlay) {
+    // Touches are not read while paused or ended, so a lift then would be missed and leave the
+    // guide on screen after resuming: an aim in progress ends here instead, without a throw.
+    if (usingArrow || displayingArrow) {
+      usingArrow = displayingArrow = false;
+      if (_shootArrow) _shootArrow->SetAngle(90);
+      UpdateArrow();
+    }
     bool loaded = (_bubbleBoard && _bubbleBoard->isDoneLoading()) || allLoadingDone;
     if (loaded) {
       if (!allLoadingDone) {

@@ -2,6 +2,7 @@
 // the next level.
 #include "PlayFixture.h"
 #include "engine/SceneManager.h"
+#include "play/ArrowController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "shell/GameSceneController.h"
@@ -89,6 +90,41 @@ TEST(SceneFlow, RestartAndNextLevelLoadTheGameSceneAgain) {
   s.harness.RunFrames(3);
   EXPECT_EQ(GlobalData::GetCurrentLevel(), 2);
   EXPECT_EQ(s.gc()->BUBBLE_SHOOT, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneFlow, PausingMidAimCancelsTheAimSoNoGuideIsLeftOnScreen) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.WaitForAim());
+  GameplayController* gc = s.gc();
+  engine::Vector2 aim = s.ToScreen({-1, 1, 0});
+  s.harness.PointerDown(aim);
+  s.harness.RunFrames(2);
+  s.harness.PointerMove({aim.x + 4, aim.y});
+  s.harness.RunFrames(2);
+  ASSERT_TRUE(gc->displayingArrow);
+  int left = gc->BubblesLeft();
+
+  // Pause with the finger still down, lift it while paused, then resume.
+  s.harness.PressKey(engine::KeyCode::Escape);
+  s.harness.RunFrames(2);
+  ASSERT_TRUE(gc->gamePaused);
+  s.harness.PointerUp({aim.x + 4, aim.y});
+  s.harness.RunFrames(5);
+  s.harness.PressKey(engine::KeyCode::Escape);
+  s.harness.RunFrames(40);
+  ASSERT_FALSE(gc->gamePaused);
+
+  EXPECT_FALSE(gc->usingArrow);
+  EXPECT_FALSE(gc->displayingArrow);
+  ASSERT_NE(gc->_shootArrow.get(), nullptr);
+  ASSERT_NE(gc->_shootArrow->partsContainer, nullptr);
+  EXPECT_FALSE(gc->_shootArrow->partsContainer->activeSelf());
+  EXPECT_EQ(gc->BubblesLeft(), left);  // the lift while paused threw nothing
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class Bubble : public engine::Component {
   bool markedToKill = false;
   bool isInSpecialList = false;
   bool isBounced = false;
+  int wallHitsAfterBumper = 0;  // side-wall contacts since the bumper deflection
   bool isForceKill = false;
   std::vector<engine::Ref<Bubble>> linkedBubbles;
   std::vector<engine::Ref<Bubble>> linkedSpecialList;

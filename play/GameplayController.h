@@ -44,6 +44,7 @@ class GameplayController : public engine::Component {
   // The play field; StartGame recomputes the side walls from the screen.
   static inline float LeftWall = -2.15f;
   static inline float RightWall = 2.2f;
+  static constexpr int MAX_WALL_HITS_AFTER_BUMPER = 6;
   static inline float TopWall = 3.0f;
   static inline float BotWall = 0.0f;
   static inline float TopLimit = 3.0f;

@@ -198,10 +198,13 @@ void GameplayController::ShootBubble(Vector3 pos) {
 
 int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {
   float half = Bubble::BUBBLE_RADIUS / 2;
-  if (position.x < LeftWall + half) return 1;
-  if (position.x > RightWall - half) return 2;
-  if (position.y > TopWall - half) return 3;
-  if (position.y < BotWall - half && b && b->isBounced) {
+  int wall = position.x < LeftWall + half ? 1 : position.x > RightWall - half ? 2 : 0;
+  // A bumper can send a bubble level along a height where nothing hangs; it would cross the field
+  // for ever and the turn would never end, so after a few crossings it falls out as below.
+  bool endless = wall != 0 && b && b->isBounced && ++b->wallHitsAfterBumper > MAX_WALL_HITS_AFTER_BUMPER;
+  if (wall != 0 && !endless) return wall;
+  if (!endless && position.y > TopWall - half) return 3;
+  if ((endless || position.y < BotWall - half) && b && b->isBounced) {
     isShooting = false;
     NeedExecutingBubbleList = true;
     b->isForceKill = true;

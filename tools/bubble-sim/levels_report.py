@@ -1,157 +1,179 @@
 #!/usr/bin/env python3
-"""Writes docs/levels-report.md from a bubble-sim verification (standard library only).
+"""Writes docs/levels-report.md from bubble-sim verifications (standard library only).
 
 usage: bubble-sim --verify --runs 20 --jobs J --report table.md > verify.jsonl
+       bubble-sim --verify --runs 60 --jobs J --aim-noise 2 > spread2.jsonl
        plot_winrate.py verify.jsonl docs/levels-winrate.png
-       propose_levels.py verify.jsonl > proposal.md
-       levels_report.py verify.jsonl table.md proposal.md [other.jsonl ...] > docs/levels-report.md
+       plot_winrate.py spread2.jsonl docs/levels-winrate-spread2.png
+       levels_report.py verify.jsonl table.md tools/levelgen/CalibrationTable.inc spread2.jsonl \
+           [other.jsonl ...] > docs/levels-report.md
 
-Further verifications (with --aim-noise or --extra-moves) are compared world by world.
-
-The findings check the levels against the calibration goals: every level can be won, early levels
-nearly always, the hardest still one run in five, and a saw-tooth over each world of 10 levels.
+The first verification has perfect aim, the second the 2-degree aim spread the levels are
+calibrated on (see calibrate_levels.py); further verifications are compared world by world.
+The findings check the levels against the calibration goals: every level won with perfect aim,
+early levels nearly always, the hardest still one run in five, and a saw-tooth over each world.
 """
 import json
+import os
+import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from calibrate_levels import target_rate  # noqa: E402
 
 LEVELS_PER_WORLD = 10  # as the level files are named: Level_<world>_<stage>
 EDGE = 3  # levels at each end of a world compared for the saw-tooth
 
 
-def main():
-    if len(sys.argv) < 4:
-        sys.stderr.write(__doc__)
-        return 2
-    levels, runs = [], []
-    with open(sys.argv[1]) as f:
+def load(path):
+    levels, runs, total = [], [], {}
+    with open(path) as f:
         for line in f:
             e = json.loads(line)
             if e.get("event") == "level":
                 levels.append(e)
             elif e.get("event") == "run":
                 runs.append(e)
-    table = open(sys.argv[2]).read().split("\n", 2)[2]  # without its own title
-    proposal = open(sys.argv[3]).read()
+            elif e.get("event") == "verify":
+                total = e
     levels.sort(key=lambda e: e["level"])
-    worlds = [levels[i:i + LEVELS_PER_WORLD] for i in range(0, len(levels), LEVELS_PER_WORLD)]
+    return levels, runs, total
+
+
+def worlds_of(levels):
+    return [levels[i:i + LEVELS_PER_WORLD] for i in range(0, len(levels), LEVELS_PER_WORLD)]
+
+
+def edge(seg, first):
+    part = seg[:EDGE] if first else seg[-EDGE:]
+    return sum(e["winRate"] for e in part) / max(1, len(part))
+
+
+def main():
+    if len(sys.argv) < 5:
+        sys.stderr.write(__doc__)
+        return 2
+    levels, runs, _ = load(sys.argv[1])
+    table = open(sys.argv[2]).read().split("\n", 2)[2]  # without its own title
+    eased = {}
+    with open(sys.argv[3]) as f:
+        for line in f:
+            m = re.match(r"\s*\{\s*(\d+),(?:\s*\d+,){4}\s*(\d+)\s*\}", line)
+            if m and int(m.group(2)) > 0:
+                eased[int(m.group(1))] = int(m.group(2))
+    spread, spread_runs, spread_total = load(sys.argv[4])
+    worlds, sworlds = worlds_of(levels), worlds_of(spread)
 
     out = []
-    out_never = []
     w = out.append
     w("# Levels report\n")
-    w("How the shipped levels play for the greedy bot of `tools/bubble-sim`, and what that suggests for the")
-    w("move counts and star scores written by `tools/levelgen`. Made with:\n")
+    w("How the shipped levels play for the greedy bot of `tools/bubble-sim`. Their move counts and star")
+    w("scores come from these runs (`tools/levelgen/CalibrationTable.inc`, see \"Calibration\" below). Made with:\n")
     w("```")
     w("sim=build/tools/bubble-sim/bubble-sim")
     w("$sim --verify --runs 20 --jobs 12 --report table.md > verify.jsonl")
-    w("$sim --verify --runs 20 --jobs 12 --aim-noise 2 > spread2.jsonl")
+    w("$sim --verify --runs 60 --jobs 12 --aim-noise 2 > spread2.jsonl")
     w("$sim --verify --runs 20 --jobs 12 --aim-noise 4 > spread4.jsonl")
-    w("$sim --verify --runs 20 --jobs 12 --aim-noise 2 --extra-moves 25 > spread2-more.jsonl")
     w("tools/bubble-sim/plot_winrate.py verify.jsonl docs/levels-winrate.png")
     w("tools/bubble-sim/plot_winrate.py spread2.jsonl docs/levels-winrate-spread2.png")
-    w("tools/bubble-sim/propose_levels.py spread2-more.jsonl > proposal.md")
-    w("tools/bubble-sim/levels_report.py verify.jsonl table.md proposal.md spread2.jsonl spread4.jsonl \\")
-    w("    spread2-more.jsonl > docs/levels-report.md")
+    w("tools/bubble-sim/levels_report.py verify.jsonl table.md tools/levelgen/CalibrationTable.inc \\")
+    w("    spread2.jsonl spread4.jsonl > docs/levels-report.md")
     w("```\n")
     w("Each run plays the real game scene headless from a seed (level x 1000 + run + 1). The greedy bot tries")
     w("every whole degree of the aimable range, predicts where each throw comes to rest with the flight step,")
     w("the wall bounce and the board's own meeting test, and takes the throw that rescues, pops and drops most")
     w("(swapping first when the waiting bubble does much better); it keeps away from death bubbles and does")
-    w("not aim through bumpers.\n")
+    w("not aim through bumpers. With perfect aim it is far stronger than a player, so the levels are")
+    w("calibrated on the same bot with its throws straying by about 2 degrees (a bell-shaped spread).\n")
+    w("With the bot's throws straying by about 2 degrees (the calibration stand-in for a player):\n")
+    w("![Win rate per level, 2 degrees spread](levels-winrate-spread2.png)\n")
+    w("With perfect aim:\n")
     w("![Win rate per level](levels-winrate.png)\n")
-    if len(sys.argv) > 4:
-        w("With the bot's throws straying by about 2 degrees:\n")
-        w("![Win rate per level, 2 degrees spread](levels-winrate-spread2.png)\n")
     w("## Findings\n")
-    w("| world | bot win rate | first %d | last %d | lowest | moves (mean) | shots used (mean) | shots / moves | runs with 3 stars |" % (EDGE, EDGE))
-    w("|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
-    for i, seg in enumerate(worlds):
+    w("Win rates per world with the 2-degree spread (%d runs a level) and with perfect aim (%d runs a level);"
+      " stars are the share of the spread bot's wins that earn one, two or three." % (
+          max(e["runs"] for e in spread), max(e["runs"] for e in levels)))
+    w("")
+    w("| world | spread: win rate | first %d | last %d | lowest | perfect aim: win rate | lowest | moves (mean) | shots used (spread, mean) | stars 1/2/3 |" % (EDGE, EDGE))
+    w("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|")
+    for i, (seg, sseg) in enumerate(zip(worlds, sworlds)):
         wr = [e["winRate"] for e in seg]
-        used = [e["shotsMean"] / e["moves"] for e in seg if e["wins"] and e["moves"]]
-        three = sum(e["stars"][3] for e in seg) / max(1, sum(e["runs"] for e in seg))
-        w("| %d | %.1f%% | %.0f%% | %.0f%% | %.0f%% | %.1f | %.1f | %.0f%% | %.0f%% |" % (
-            i + 1, 100 * sum(wr) / len(wr), 100 * sum(wr[:EDGE]) / EDGE, 100 * sum(wr[-EDGE:]) / EDGE, 100 * min(wr),
-            sum(e["moves"] for e in seg) / len(seg), sum(e["shotsMean"] for e in seg) / len(seg),
-            100 * sum(used) / max(1, len(used)), 100 * three))
+        swr = [e["winRate"] for e in sseg]
+        wins = max(1, sum(e["wins"] for e in sseg))
+        st = [sum(e["stars"][k] for e in sseg) / wins for k in (1, 2, 3)]
+        w("| %d | %.0f%% | %.0f%% | %.0f%% | %.0f%% | %.1f%% | %.0f%% | %.1f | %.1f | %.0f/%.0f/%.0f%% |" % (
+            i + 1, 100 * sum(swr) / len(swr), 100 * edge(sseg, True), 100 * edge(sseg, False), 100 * min(swr),
+            100 * sum(wr) / len(wr), 100 * min(wr), sum(e["moves"] for e in seg) / len(seg),
+            sum(e["shotsMean"] for e in sseg) / len(sseg), 100 * st[0], 100 * st[1], 100 * st[2]))
     w("")
     won = sum(1 for r in runs if r["result"] == "won")
-    stopped = sum(1 for r in runs if r["result"] == "stopped")
+    swon = sum(1 for r in spread_runs if r["result"] == "won")
     never = [e["level"] for e in levels if e["wins"] == 0]
-    hard = [e["level"] for e in levels if e["winRate"] < 0.2]
-    early = [e["level"] for e in levels[:LEVELS_PER_WORLD * 3] if e["winRate"] < 0.9]
-    rising = sum(1 for seg in worlds if sum(x["winRate"] for x in seg[-EDGE:]) < sum(x["winRate"] for x in seg[:EDGE]))
-    eases = sum(1 for a, b in zip(worlds, worlds[1:]) if b[0]["winRate"] > a[-1]["winRate"])
-    three = sum(1 for r in runs if r["result"] == "won" and r["stars"] == 3) / max(1, won)
-    w("- The bot won %d of %d runs (%.1f%%); %d runs neither won nor lost." % (won, len(runs), 100 * won / max(1, len(runs)), stopped))
-    w("- Every level can be won: %s." % ("yes" if not never else "no, never won: " + ", ".join(map(str, never))))
-    w("- Early levels won nearly always (the first %d levels at 90%% or more): %s." % (LEVELS_PER_WORLD * 3, "yes" if not early else "no: " + ", ".join(map(str, early))))
-    w("- Hardest levels still won one run in five: %s." % ("yes" if not hard else "no: " + ", ".join(map(str, hard))))
-    flat = won / max(1, len(runs)) >= 0.95
-    w("- Saw-tooth: %d of %d worlds end harder than they start; %d of %d world starts ease off after the"
-      " previous world's last level.%s" % (
-          rising, len(worlds), eases, max(0, len(worlds) - 1),
-          " With win rates near 100% everywhere there is no difficulty curve yet." if flat else ""))
-    w("- %.0f%% of the wins earn three stars.%s" % (
-        100 * three, " The closing bonus (500 points for every bubble not thrown, and the fall of what is left on"
-        " the board) dominates the score, so the star scores do not separate plain wins from very good runs."
-        if three > 0.5 else ""))
+    hard = [e["level"] for e in spread if e["winRate"] < 0.2]
+    early = [e["level"] for e in spread[:LEVELS_PER_WORLD * 3] if e["winRate"] < 0.85]
+    rising = sum(1 for seg in sworlds if edge(seg, False) < edge(seg, True))
+    eases = sum(1 for a, b in zip(sworlds, sworlds[1:]) if edge(b, True) > edge(a, False))
+    eases1 = sum(1 for a, b in zip(sworlds, sworlds[1:]) if b[0]["winRate"] > a[-1]["winRate"])
+    firsts = [edge(seg, True) for seg in sworlds]
+    lasts = [edge(seg, False) for seg in sworlds]
+    off = [(e["level"], e["winRate"], target_rate(e["level"])) for e in spread
+           if abs(e["winRate"] - target_rate(e["level"])) > 0.15]
+    w("- Perfect aim: the bot won %d of %d runs (%.1f%%). Every level is won: %s." % (
+        won, len(runs), 100 * won / max(1, len(runs)), "yes" if not never else "no, never won: " + ", ".join(map(str, never))))
+    w("- 2-degree spread: the bot won %d of %d runs (%.1f%%)." % (swon, len(spread_runs), 100 * swon / max(1, len(spread_runs))))
+    w("- Early levels won nearly always (the first %d levels at 85%% or more with the spread): %s." % (
+        LEVELS_PER_WORLD * 3, "yes" if not early else "no: " + ", ".join(map(str, early))))
+    w("- Every level won at least one run in five with the spread: %s." % ("yes" if not hard else "no: " + ", ".join(map(str, hard))))
+    w("- Saw-tooth (with the spread): %d of %d worlds end harder than they start (last %d against first %d levels);"
+      " %d of %d world starts ease off after the previous world's end (first %d against last %d levels;"
+      " %d of %d comparing single levels)." % (
+          rising, len(sworlds), EDGE, EDGE, eases, len(sworlds) - 1, EDGE, EDGE, eases1, len(sworlds) - 1))
+    w("- Across the game: the first levels of a world fall from %.0f%% (world 1) to %.0f%% (world %d), the last"
+      " from %.0f%% to %.0f%%." % (100 * firsts[0], 100 * firsts[-1], len(sworlds), 100 * lasts[0], 100 * lasts[-1]))
+    w("- Levels more than 15 points off their target win rate: %s." % (
+        ", ".join("%d (%.0f%%, target %.0f%%)" % (l, 100 * r, 100 * t) for l, r, t in off) if off else "none"))
     w("")
-    others = sys.argv[4:]
+    others = sys.argv[5:]
     if others:
-        w("### Less exact aim\n")
-        w("The same verification with the bot's throws straying (a bell-shaped spread, about the given number of")
-        w("degrees) and with bubbles added to every level. Win rate per world, and first %d levels > last %d:\n" % (EDGE, EDGE))
-        header, rows = ["world"], [[str(i + 1)] for i in range(len(worlds))]
-        for path in [sys.argv[1]] + others:
-            lv, total = [], {}
-            with open(path) as f:
-                for line in f:
-                    e = json.loads(line)
-                    if e.get("event") == "level":
-                        lv.append(e)
-                    elif e.get("event") == "verify":
-                        total = e
-            lv.sort(key=lambda e: e["level"])
+        w("### Other aim spreads\n")
+        w("Win rate per world, and first %d levels > last %d:\n" % (EDGE, EDGE))
+        header, rows, never_lists = ["world"], [[str(i + 1)] for i in range(len(worlds))], []
+        for path in [sys.argv[1], sys.argv[4]] + others:
+            lv, _, total = load(path)
             header.append("spread %g, +%d bubbles" % (total.get("aimNoise", 0), total.get("extraMoves", 0)))
-            for i in range(len(worlds)):
-                seg = lv[i * LEVELS_PER_WORLD:(i + 1) * LEVELS_PER_WORLD]
+            for i, seg in enumerate(worlds_of(lv)):
                 wr = [e["winRate"] for e in seg]
-                rows[i].append("%.0f%% (%.0f%% > %.0f%%)" % (100 * sum(wr) / max(1, len(wr)), 100 * sum(wr[:EDGE]) / EDGE,
-                                                            100 * sum(wr[-EDGE:]) / EDGE) if len(wr) >= EDGE else "")
-            never = [e["level"] for e in lv if e["wins"] == 0]
-            out_never.append((header[-1], never))
+                rows[i].append("%.0f%% (%.0f%% > %.0f%%)" % (100 * sum(wr) / len(wr), 100 * edge(seg, True), 100 * edge(seg, False)))
+            never_lists.append((header[-1], [e["level"] for e in lv if e["wins"] == 0]))
         w("| " + " | ".join(header) + " |")
         w("|" + "---:|" * len(header))
         for r in rows:
             w("| " + " | ".join(r) + " |")
         w("")
-        for name, never in out_never:
-            w("- Never won with %s: %s." % (name, ", ".join(map(str, never)) if never else "none"))
+        for name, nv in never_lists:
+            w("- Never won with %s: %s." % (name, ", ".join(map(str, nv)) if nv else "none"))
         w("")
-    w("## Recommended changes (for `tools/levelgen`, through the lead)\n")
-    w("From `propose_levels.py`. Target bot win rates form a saw-tooth over the 30 worlds of 10 levels: world w")
-    w("starts at 100 - (w-1)% and ends at 90 - 2.4(w-1)% (world 1: 100% to 90%, world 30: 71% to 20%). For each level:\n")
-    w("- moves = the smallest count (at least 5) with which the bot's runs would still reach the target: a run")
-    w("  won in s throws is won with any count of s or more;")
-    w("- stars = the 10th percentile, the median and the 90th percentile of the bot's winning scores projected")
-    w("  to the new count (each bubble fewer at the end is 500 points fewer), rounded to 50; where the bot plays")
-    w("  a level nearly the same way every time, 500 apart around the median (\"narrow score spread\").\n")
-    w("To weigh before applying it:\n")
-    w("- The bot with perfect aim (the main verification above) is far stronger than a player: it aims to a")
-    w("  tenth of a degree and sees which bubbles will fall. Calibrated on it, world 1 would get about 5 bubbles")
-    w("  a level. A bot whose throws stray by about 2 degrees (see \"Less exact aim\") is a fairer stand-in, and")
-    w("  with it the shipped levels already get harder across the worlds. The proposal below names the")
-    w("  verification it comes from; made from one with bubbles added (--extra-moves), it can also raise a")
-    w("  count where the bot ran out.")
-    w("- Levels noted \"ease the layout\" miss their target even with every bubble the verification gave; more")
-    w("  bubbles do not help there: the layout asks for shots more exact than the bot's spread.")
-    w("- The projection is an estimate: the colours of the queue are drawn per bubble, so with another count")
-    w("  the bot meets other colours, and plus (+2) and Zaviruz (-2) bubbles shift the bubbles left. After")
-    w("  regenerating, verify again and repeat for levels that miss their target by more than 10%.")
-    w("- The bot does not aim through bumpers, so bumper levels come out harder for it than for a player who")
-    w("  learns the rebound.\n")
-    w(proposal)
-    w("## Verification table\n")
+    w("## Calibration\n")
+    w("`tools/bubble-sim/calibrate_levels.py` writes `tools/levelgen/CalibrationTable.inc` (level, moves, the")
+    w("three star scores, layout easing), which the generator reads; the levels are then regenerated. It")
+    w("works from a verification with the 2-degree spread (40 runs a level) and one with perfect aim (20 runs),")
+    w("both with 30 bubbles added to every level, so that runs that ran out show how many throws they needed:\n")
+    w("- target win rate with the spread: a saw-tooth over the worlds, world w (1-30) starting at")
+    w("  100 - (w-1)% and ending at 92 - 2(w-1)% (world 1: 100% to 92%, world 30: 71% to 34%);")
+    w("- moves = the smallest count (at least 10, at most 90) with which the spread bot's runs reach the target")
+    w("  (a run won in s throws is won with any count of s or more) and every run the perfect-aim bot won is still won;")
+    w("- stars = the lowest, the median and the 90th percentile of the spread bot's winning scores at that count")
+    w("  (each bubble fewer at the end is 500 points fewer), rounded to 50: any win earns one star, a median run")
+    w("  two, a very good run three; kept at least 500 apart where the bot plays a level the same way every time;")
+    w("- a level whose target is out of reach even with every added bubble gets its layout eased one step")
+    w("  (the generator scales its difficulty by 0.6, 0.35 or 0.15: fewer rows and kits, kits nearer the open")
+    w("  space, bigger clusters; from step 2 three colours, from step 3 no purple or pink), and the calibration")
+    w("  runs again. The kinds, lanterns and lessons of a level stay as planned.\n")
+    w("Eased levels (step): %s.\n" % (", ".join("%d (%d)" % (l, e) for l, e in sorted(eased.items())) or "none"))
+    w("The calibration runs use the seeds of the first 40 runs of the spread verification above; its runs 41-60")
+    w("are fresh seeds. The bot does not aim through bumpers, so bumper levels come out harder for it than for")
+    w("a player who learns the rebound.\n")
+    w("## Verification table (perfect aim)\n")
     w(table)
     sys.stdout.write("\n".join(out))
     return 0

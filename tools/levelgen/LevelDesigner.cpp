@@ -5,6 +5,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "Calibration.h"
 #include "Ids.h"
 #include "Playtest.h"
 #include "Specials.h"
@@ -111,6 +112,11 @@ void LevelDesigner::Plan() {
     plan_.difficulty = std::clamp(0.6 * global + 0.4 * saw, 0.0, 1.0);
     PlanKinds();
     PlanLanterns();
+    // Levels the bot could not win often enough at any move count get a gentler layout: fewer
+    // rows, smaller kit count, kits nearer the open space, bigger clusters (fewer colours too, in
+    // PlanColours). The kinds and lanterns stay as planned, so the lessons keep their schedule.
+    static constexpr double EASE_FACTOR[] = {1.0, 0.6, 0.35, 0.15};
+    plan_.difficulty *= EASE_FACTOR[std::clamp(CalibrationFor(level_).ease, 0, 3)];
     PlanColours();
     PlanShape();
     // Introductions are gentler than the levels around them.
@@ -172,6 +178,8 @@ void LevelDesigner::PlanColours() {
     if (level_ <= 4) count = 3;
     else if (level_ <= 20) count = rng_.Chance(0.3 + 0.03 * (level_ - 5)) ? 4 : 3;
     else count = (plan_.stage <= 2 && rng_.Chance(0.3)) ? 3 : 4;
+    int ease = CalibrationFor(level_).ease;
+    if (ease >= 2) count = 3;
     std::vector<int>& c = plan_.colours;
     for (int l = 0; l < LANTERN_COUNT; ++l)
         if (plan_.lantern[l]) c.push_back(LANTERN_COLOUR[l]);
@@ -181,6 +189,7 @@ void LevelDesigner::PlanColours() {
         if (int(c.size()) < count && !Contains(c, x)) c.push_back(x);
     if (Available(Feature::ExtraColours, level_)) {
         int extra = level_ == FirstLevel(Feature::ExtraColours) ? 2 : rng_.Range(0, 2);
+        if (ease >= 3 && level_ != FirstLevel(Feature::ExtraColours)) extra = 0;
         if (extra >= 1) c.push_back(rng_.Chance(0.5) || extra == 2 ? ids::PURPLE : ids::PINK);
         if (extra == 2) c.push_back(ids::PINK);
     }
@@ -582,6 +591,13 @@ void LevelDesigner::FillTables() {
 }
 
 void LevelDesigner::SetMovesAndStars() {
+    // Counts and stars measured with the game's own bot win over the estimate below.
+    Calibration cal = CalibrationFor(level_);
+    if (cal.moves > 0) {
+        data_.moves = cal.moves;
+        for (int i = 0; i < 3; ++i) data_.stars[i] = cal.stars[i];
+        return;
+    }
     int bubbles = grid_.CountUsed();
     // The test player aims perfectly and never misses a chance to cut a branch; people need more.
     // Easy levels give about three times what it needed, the hardest 1.4 times, and never fewer

@@ -16,6 +16,15 @@ one run in three at the end of the game.
   good run;
 - ease: a level that misses its target even with every bubble of the verification gets its layout
   eased one step more than the table given as the third argument had (see LevelDesigner).
+
+A run with bubbles to spare does not always play like one at the count itself, so the table is
+then corrected from verifications without added bubbles (the same seeds):
+
+       calibrate_levels.py --adjust spread.jsonl aim.jsonl tools/levelgen/CalibrationTable.inc > new.inc
+
+moves rise by 2 where the spread bot is more than 5 points under its target or the perfect-aim bot
+loses more than one run in ten, and fall by 1 where the spread bot is more than 10 points over and
+the perfect-aim bot won every run; the star scores move by 500 a bubble with them.
 """
 import json
 import math
@@ -67,7 +76,34 @@ def load_table(path):
     return table
 
 
+def adjust(spread_path, aim_path, table_path):
+    _, levels, extra = load(spread_path)
+    _, aim_levels, aim_extra = load(aim_path)
+    if extra or aim_extra:
+        sys.stderr.write("--adjust wants verifications without added bubbles\n")
+        return 2
+    lines = open(table_path).read().splitlines()
+    for line in lines:
+        m = re.match(r"\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}", line)
+        if not m or int(m.group(1)) not in levels:
+            print(line)
+            continue
+        level, moves, s1, s2, s3, ease = map(int, m.groups())
+        rate, aim = levels[level]["winRate"], aim_levels.get(level, {}).get("winRate", 1.0)
+        step = 0
+        if rate < target_rate(level) - 0.05 or aim < 0.9:
+            step = 2
+        elif rate > target_rate(level) + 0.10 and aim >= 1.0 and moves > MIN_MOVES:
+            step = -1
+        step = max(MIN_MOVES, min(MAX_MOVES, moves + step)) - moves
+        s1, s2, s3 = (max(50, v + 500 * step) for v in (s1, s2, s3))
+        print("{%d, %d, %d, %d, %d, %d}," % (level, moves + step, s1, s2, s3, ease))
+    return 0
+
+
 def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--adjust":
+        return adjust(*sys.argv[2:])
     if len(sys.argv) != 4:
         sys.stderr.write(__doc__)
         return 2

@@ -169,6 +169,16 @@ def main():
     w("  (the generator scales its difficulty by 0.6, 0.35 or 0.15: fewer rows and kits, kits nearer the open")
     w("  space, bigger clusters; from step 2 three colours, from step 3 no purple or pink), and the calibration")
     w("  runs again. The kinds, lanterns and lessons of a level stay as planned.\n")
+    w("A run with bubbles to spare does not always play like one at the count itself, so the table is then")
+    w("corrected from verifications at the count (`calibrate_levels.py --adjust`, 40 runs with the spread,")
+    w("20 with perfect aim, repeated until nearly nothing moves): 2 bubbles more where the spread bot is more")
+    w("than 5 points under its target or the perfect-aim bot loses more than one run in ten, 1 fewer where")
+    w("the spread bot is more than 10 points over and the perfect-aim bot won every run.\n")
+    floor = [l for l, _, _ in off if spread[l - 1]["moves"] <= 10]
+    if floor:
+        w("Of the levels off their target, %s already have the fewest bubbles a level gets (10): their layouts are"
+          " easier than their place in the game asks, and only a harder layout would bring them down.\n" % (
+              ", ".join(map(str, floor))))
     w("Eased levels (step): %s.\n" % (", ".join("%d (%d)" % (l, e) for l, e in sorted(eased.items())) or "none"))
     w("The calibration runs use the seeds of the first 40 runs of the spread verification above; its runs 41-60")
     w("are fresh seeds. The bot does not aim through bumpers, so bumper levels come out harder for it than for")

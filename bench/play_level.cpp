@@ -124,11 +124,9 @@ void PlayLevel(int level, TickStats& stats) {
       ++stats.throws;
       continue;
     }
-    if (!playtest::ReadyToThrow(gc)) continue;
-    auto target = playtest::PickTarget(gc);
-    if (!target) continue;
-    engine::Vector3 s = engine::Camera::WorldToScreenMain(*target);
-    aim = {s.x, s.y};
+    auto next = playtest::NextAimOnScreen(gc);
+    if (!next) continue;
+    aim = *next;
     engine::Input::InjectPointerDown(aim);
     phase = 1;
     pending = 2;

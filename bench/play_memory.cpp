@@ -74,11 +74,9 @@ void BM_GameSceneMemory(benchmark::State& state) {
         if (++step == 3) engine::Input::InjectPointerUp(aim), step = 0;
         continue;
       }
-      if (!playtest::ReadyToThrow(gc)) continue;
-      auto target = playtest::PickTarget(gc);
-      if (!target) continue;
-      engine::Vector3 s = engine::Camera::WorldToScreenMain(*target);
-      aim = {s.x, s.y};
+      auto next = playtest::NextAimOnScreen(gc);
+      if (!next) continue;
+      aim = *next;
       engine::Input::InjectPointerDown(aim);
       step = 1;
     }

@@ -49,4 +49,13 @@ inline std::optional<engine::Vector3> PickTarget(GameplayController* gc) {
   return target->transform().position();
 }
 
+// Where to press for the next throw, in screen pixels, when a throw may be aimed now.
+inline std::optional<engine::Vector2> NextAimOnScreen(GameplayController* gc) {
+  if (!ReadyToThrow(gc)) return std::nullopt;
+  auto target = PickTarget(gc);
+  if (!target) return std::nullopt;
+  engine::Vector3 s = engine::Camera::WorldToScreenMain(*target);
+  return engine::Vector2{s.x, s.y};
+}
+
 }  // namespace playtest

@@ -1,7 +1,5 @@
 #include "engine/audio/AudioListener.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
@@ -16,7 +14,7 @@ float AudioListener::volume() { return g_volume; }
 
 void AudioListener::SetVolume(float v) {
   g_volume = std::clamp(v, 0.0f, 1.0f);
-  if (AudioSystem::opened()) Mix_MasterVolume(static_cast<int>(g_volume * MIX_MAX_VOLUME + 0.5f));
+  if (AudioBackend* b = AudioSystem::current()) b->SetMasterVolume(g_volume);
 }
 
 bool AudioListener::pause() { return g_pause; }
@@ -24,11 +22,7 @@ bool AudioListener::pause() { return g_pause; }
 void AudioListener::SetPause(bool p) {
   if (p == g_pause) return;
   g_pause = p;
-  if (!AudioSystem::opened()) return;
-  if (p)
-    Mix_Pause(-1);
-  else
-    Mix_Resume(-1);
+  if (AudioBackend* b = AudioSystem::current()) b->SetPauseAll(p);
 }
 
 }  // namespace engine

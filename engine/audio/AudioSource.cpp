@@ -1,19 +1,25 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <limits>
+#include <map>
 
 #include "engine/Time.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
+namespace {
+
+// When each limited clip last started a one-shot (over every source).
+std::map<const AudioClip*, double>& LastStart() {
+  static std::map<const AudioClip*, double> last;
+  return last;
+}
+
+}  // namespace
 
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() {
-  if (channel_ >= 0 && AudioSystem::opened() && clip && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
+  if (AudioBackend* b = AudioSystem::current()) b->Stop(voice_);
 }
 
 void AudioSource::SetVolume(float v) {
@@ -22,65 +28,81 @@ void AudioSource::SetVolume(float v) {
 }
 
 void AudioSource::ApplyVolume() {
-  if (channel_ < 0 || !AudioSystem::opened()) return;
-  Mix_Volume(channel_, mute ? 0 : static_cast<int>(volume_ * MIX_MAX_VOLUME + 0.5f));
+  if (voice_ != kNoVoice) AudioSystem::backend().SetVolume(voice_, mute ? 0 : volume_);
 }
 
 void AudioSource::Play() {
   Stop();
   if (!clip) return;
-  paused_ = false;
-  if (AudioSystem::silent()) {
-    silentEnd_ = loop ? std::numeric_limits<double>::infinity() : Time::unscaledTime() + clip->length();
-    return;
-  }
-  channel_ = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
-  ApplyVolume();
+  voice_ = AudioSystem::backend().Play(*clip, loop, mute ? 0 : volume_);
 }
 
 void AudioSource::Pause() {
   if (!isPlaying()) return;
   paused_ = true;
-  if (AudioSystem::silent()) {
-    silentEnd_ -= Time::unscaledTime();  // keeps the time left
-    return;
-  }
-  Mix_Pause(channel_);
+  AudioSystem::backend().Pause(voice_);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  if (AudioSystem::silent()) {
-    silentEnd_ += Time::unscaledTime();
-    return;
-  }
-  if (channel_ >= 0) Mix_Resume(channel_);
+  AudioSystem::backend().Resume(voice_);
 }
 
 void AudioSource::Stop() {
   paused_ = false;
-  silentEnd_ = 0;
-  if (channel_ >= 0 && AudioSystem::opened() && clip && Mix_GetChunk(channel_) == clip->chunk()) Mix_HaltChannel(channel_);
-  channel_ = -1;
+  if (voice_ != kNoVoice) AudioSystem::backend().Stop(voice_);
+  voice_ = kNoVoice;
 }
 
 bool AudioSource::isPlaying() const {
-  if (paused_ || !clip) return false;
-  if (!AudioSystem::opened()) return Time::unscaledTime() < silentEnd_;
-  return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == clip->chunk();
+  if (paused_ || !clip || voice_ == kNoVoice) return false;
+  return AudioSystem::backend().IsPlaying(voice_);
+}
+
+bool AudioSource::MayStart(const AudioClip& c) const {
+  if (c.maxVoices > 0 && AudioSystem::backend().VoicesOf(c) >= c.maxVoices) return false;
+  if (c.minSpacing <= 0) return true;
+  auto it = LastStart().find(&c);
+  return it == LastStart().end() || Time::unscaledTime() - it->second >= c.minSpacing - 1e-4;
+}
+
+void AudioSource::StartOneShot(const AudioClipPtr& c, float volume) {
+  if (c->maxVoices > 0 || c->minSpacing > 0) LastStart()[c.get()] = Time::unscaledTime();
+  AudioSystem::backend().Play(*c, false, volume);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& c, float volumeScale) {
-  if (!c || mute || AudioSystem::silent()) return;
-  int ch = Mix_PlayChannel(-1, c->chunk(), 0);
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume_ * volumeScale, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+  if (!c || mute) return;
+  float v = std::clamp(volume_ * volumeScale, 0.0f, 1.0f);
+  bool waiting = std::any_of(queued_.begin(), queued_.end(), [&](const Queued& q) { return q.clip == c; });
+  if (!waiting && MayStart(*c)) {
+    StartOneShot(c, v);
+    return;
+  }
+  auto same = std::count_if(queued_.begin(), queued_.end(), [&](const Queued& q) { return q.clip == c; });
+  if (same < c->maxQueued) queued_.push_back({c, v});
+}
+
+// Held-back one-shots start as their clip's limit allows, in the order they were asked for.
+void AudioSource::Update() {
+  for (auto it = queued_.begin(); it != queued_.end();) {
+    if (MayStart(*it->clip)) {
+      StartOneShot(it->clip, it->volume);
+      it = queued_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void AudioSource::Start() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+  queued_.clear();
+}
 
 }  // namespace engine

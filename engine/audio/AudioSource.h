@@ -1,7 +1,10 @@
 #pragma once
 // Plays clips at its object: one clip with Play/Pause/Stop (loop, volume), plus any number of
-// overlapping one-shots.
+// overlapping one-shots (held back by the clip's voice limit).
+#include <deque>
+
 #include "engine/Component.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
@@ -25,16 +28,25 @@ class AudioSource : public Component {
   void PlayOneShot(const AudioClipPtr& c, float volumeScale = 1);
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
+  int queuedOneShots() const { return static_cast<int>(queued_.size()); }
 
   void Start() override;
+  void Update() override;
   void OnDisable() override;
-  void ApplyVolume();  // after a global volume change
+  void ApplyVolume();  // after a change of `mute`
 
  private:
-  int channel_ = -1;
+  struct Queued {
+    AudioClipPtr clip;
+    float volume;
+  };
+  bool MayStart(const AudioClip& c) const;
+  void StartOneShot(const AudioClipPtr& c, float volume);
+
+  VoiceId voice_ = kNoVoice;
   bool paused_ = false;
   float volume_ = 1;
-  double silentEnd_ = 0;  // silent back end: when the clip would end (real time of the game)
+  std::deque<Queued> queued_;
 };
 
 }  // namespace engine

@@ -1,22 +1,29 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
 
 namespace engine {
 namespace {
 
 struct State {
-  bool tried = false;
-  bool open = false;
+  std::unique_ptr<AudioBackend> backend;
+  bool mixer = false;
   bool forced = false;
 };
+
+State& S() {
+  static State s;
+  return s;
+}
 
 // A sound card, or a sound server's socket, that SDL could open.
 bool SoundServerOrDevice() {
@@ -28,54 +35,59 @@ bool SoundServerOrDevice() {
   return std::filesystem::exists(dir + "/pulse/native", ec) || std::filesystem::exists(dir + "/pipewire-0", ec);
 }
 
-State& S() {
-  static State s;
-  return s;
+void Use(std::unique_ptr<AudioBackend> backend, bool mixer) {
+  State& s = S();
+  AudioClip::ClearCache();
+  s.backend.reset();  // the old device closes before a new one opens
+  s.backend = std::move(backend);
+  s.mixer = mixer;
+  s.backend->SetMasterVolume(AudioListener::volume());
+  s.backend->SetPauseAll(AudioListener::pause());
 }
 
 }  // namespace
 
 void AudioSystem::EnsureOpen() {
   State& s = S();
-  if (s.tried) return;
-  s.tried = true;
-  if (s.forced) return;
-  if (!SDL_getenv("SDL_AUDIODRIVER") && !SoundServerOrDevice()) {
-    // Asking ALSA on a machine without sound only fills the console with its complaints.
-    Debug::Log("Audio: no sound device found; playing silently");
-    return;
+  if (s.backend) return;
+  if (!s.forced) {
+    std::string why;
+    if (!SDL_getenv("SDL_AUDIODRIVER") && !SoundServerOrDevice()) {
+      // Asking ALSA on a machine without sound only fills the console with its complaints.
+      why = "no sound device found";
+    } else if (auto mixer = MixerAudioBackend::Open(why)) {
+      Use(std::move(mixer), true);
+      return;
+    }
+    Debug::Log("Audio: " + why + "; playing silently");
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
-    return;
-  }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Debug::Log(std::string("Audio: cannot open the sound device (") + Mix_GetError() + "); playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  Mix_AllocateChannels(32);
-  Mix_MasterVolume(static_cast<int>(AudioListener::volume() * MIX_MAX_VOLUME + 0.5f));  // set before the device opened
-  s.open = true;
+  Use(std::make_unique<SilentAudioBackend>(), false);
 }
+
+AudioBackend& AudioSystem::backend() {
+  EnsureOpen();
+  return *S().backend;
+}
+
+AudioBackend* AudioSystem::current() { return S().backend.get(); }
 
 bool AudioSystem::silent() {
   EnsureOpen();
-  return !S().open;
+  return !S().mixer;
 }
 
-bool AudioSystem::opened() { return S().open; }
+bool AudioSystem::opened() { return S().backend && S().mixer; }
+
+void AudioSystem::Install(std::unique_ptr<AudioBackend> backend) {
+  if (!backend) return;
+  Use(std::move(backend), false);
+}
 
 void AudioSystem::Shutdown() {
   State& s = S();
-  if (s.open) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  s.open = false;
-  s.tried = false;
+  AudioClip::ClearCache();
+  s.backend.reset();
+  s.mixer = false;
 }
 
 void AudioSystem::ForceSilent(bool silentNow) {

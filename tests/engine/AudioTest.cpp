@@ -13,14 +13,15 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 
 using namespace engine;
 
 namespace {
 
-// A mono 16-bit PCM WAV of the given length, silent.
-void WriteWav(const std::string& path, float seconds) {
-  const std::uint32_t rate = 8000, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
+// A mono 16-bit PCM WAV of the given length holding one constant sample value.
+void WriteWav(const std::string& path, float seconds, std::int16_t value = 0, std::uint32_t rate = 8000) {
+  const std::uint32_t samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
@@ -36,8 +37,7 @@ void WriteWav(const std::string& path, float seconds) {
   u16(16);
   f.write("data", 4);
   u32(bytes);
-  std::string zeros(bytes, '\0');
-  f.write(zeros.data(), bytes);
+  for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(value));
 }
 
 struct AudioTest : ::testing::Test {
@@ -122,6 +122,103 @@ TEST_F(AudioTest, MixerBackEndPlaysWhenADeviceOpens) {
   src->clip.reset();
   AudioClip::ClearCache();
   AudioSystem::Shutdown();
+}
+
+
+// The recording back end: what it logs, and a mixdown that matches SDL2_mixer's arithmetic.
+struct RecordingTest : AudioTest {
+  RecordingAudioBackend* rec = nullptr;
+  void SetUp() override {
+    AudioTest::SetUp();
+    WriteWav(h.dataFolder() + "/audio/tone.wav", 0.2f, 10000, RecordingAudioBackend::kRate);
+    auto backend = std::make_unique<RecordingAudioBackend>();
+    rec = backend.get();
+    AudioSystem::Install(std::move(backend));
+  }
+  // The mixed sample at a moment of game time (left channel).
+  static int At(const RecordingAudioBackend::Mixdown& m, double t) {
+    return m.samples[static_cast<std::size_t>(t * RecordingAudioBackend::kRate) * 2];
+  }
+};
+
+TEST_F(RecordingTest, LogsStartsAndMixesWithVolumesPausesAndClamping) {
+  auto tone = AudioClip::Load("audio/tone");
+  ASSERT_TRUE(tone);
+  EXPECT_NEAR(tone->length(), 0.2f, 1e-3f);
+  src->SetVolume(0.5f);
+  src->PlayOneShot(tone);  // at t = 0: 10000 at volume 64 of 128
+  h.RunFrames(30);         // t = 0.5
+  src->clip = tone;
+  src->loop = true;
+  src->SetVolume(1);
+  src->Play();
+  h.RunFrames(30);  // t = 1.0
+  src->Pause();
+  h.RunFrames(30);  // t = 1.5
+  src->UnPause();
+  h.RunFrames(30);  // t = 2.0
+  src->Stop();
+  for (int i = 0; i < 4; ++i) src->PlayOneShot(tone);  // 4 x 10000 passes full scale
+  h.RunFrames(30);
+
+  ASSERT_EQ(rec->starts().size(), 6u);
+  EXPECT_EQ(rec->starts()[0].clip, "audio/tone");
+  EXPECT_FLOAT_EQ(rec->starts()[0].volume, 0.5f);
+  EXPECT_TRUE(rec->starts()[1].loop);
+  EXPECT_EQ(rec->CountStarts("audio/tone"), 6);
+
+  auto mix = rec->Mix(0, 3);
+  EXPECT_EQ(At(mix, 0.1), 10000 * 64 / 128);
+  EXPECT_EQ(At(mix, 0.3), 0);                // the one-shot ended at 0.2
+  EXPECT_EQ(At(mix, 0.75), 10000);           // the loop runs
+  EXPECT_EQ(At(mix, 1.25), 0);               // paused
+  EXPECT_EQ(At(mix, 1.75), 10000);           // resumed
+  EXPECT_EQ(At(mix, 2.1), 32767);            // clamped
+  EXPECT_EQ(At(mix, 2.5), 0);
+  EXPECT_GT(mix.clipped, 0);
+  EXPECT_NEAR(mix.peak, 40000.0 / 32768.0, 1e-3);
+
+  AudioListener::SetVolume(0.5f);  // the master volume scales what starts after it
+  src->PlayOneShot(tone);
+  h.RunFrames(3);
+  EXPECT_EQ(At(rec->Mix(2.5, 3), 0.02), 10000 * 64 / 128);  // started at t = 2.5
+
+  std::string wav = h.dataFolder() + "/mix.wav";
+  ASSERT_TRUE(RecordingAudioBackend::WriteWav(wav, mix));
+  AudioClip::ClearCache();
+  auto back = AudioClip::Load(wav.substr(h.dataFolder().size() + 1));
+  ASSERT_TRUE(back);
+  EXPECT_NEAR(back->length(), 3.0f, 1e-3f);
+}
+
+TEST_F(RecordingTest, ABurstOfOneShotsIsSpreadByTheClipsVoiceLimit) {
+  auto tone = AudioClip::Load("audio/tone");
+  ASSERT_TRUE(tone);
+  tone->maxVoices = 2;
+  tone->minSpacing = 0.05f;
+  tone->maxQueued = 3;
+  for (int i = 0; i < 100; ++i) src->PlayOneShot(tone);
+  EXPECT_EQ(rec->CountStarts("audio/tone"), 1);
+  EXPECT_EQ(src->queuedOneShots(), 3);
+  h.RunFrames(60);
+  ASSERT_EQ(rec->CountStarts("audio/tone"), 4);  // the first, then the three held back
+  for (std::size_t i = 1; i < rec->starts().size(); ++i)
+    EXPECT_GE(rec->starts()[i].time - rec->starts()[i - 1].time, 0.05 - 1e-4);
+  // Never more than two at once: the fourth waited for the first to end at 0.2 s.
+  EXPECT_GE(rec->starts()[3].time, rec->starts()[0].time + 0.2 - 1e-4);
+  EXPECT_LE(rec->Mix(0, 1).peak, 2 * 10000 / 32768.0 + 1e-6);
+}
+
+TEST_F(AudioTest, SilentBackEndPausesEverythingWithTheListener) {
+  src->clip = AudioClip::Load("audio/beep");
+  src->Play();
+  AudioListener::SetPause(true);
+  EXPECT_FALSE(src->isPlaying());
+  h.RunFrames(60);  // longer than the clip: paused time does not count
+  AudioListener::SetPause(false);
+  EXPECT_TRUE(src->isPlaying());
+  h.RunFrames(31);
+  EXPECT_FALSE(src->isPlaying());
 }
 
 }  // namespace

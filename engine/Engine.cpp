@@ -3,9 +3,17 @@
 #include <algorithm>
 
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/anim/AnimationSet.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -60,6 +68,14 @@ void Engine::Reset() {
   SceneManager::Reset();
   Time::Reset();
   Input::Reset();
+  Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+  Resources::ResetRoots();
+  AudioListener::Reset();
+  Physics2D::ResetSettings();
+  if (Graphics::activeRenderer()) Graphics::SetActiveRenderer(nullptr);
+  Sprite::ClearCache();
+  AudioClip::ClearCache();
+  AnimationSet::ClearCache();
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ class Engine {
   static void RemoveHook(int id);
 
   static void Tick();
-  // Back to a fresh world: every object destroyed, time and input reset. Scene registrations stay.
+  // Back to a fresh engine: every object destroyed; time, input, screen size, resource roots,
+  // listener, physics settings, drawing target and the sprite, sound and animation caches as at
+  // start. Scene registrations and the persistent data folder stay.
   static void Reset();
 };
 

@@ -16,7 +16,10 @@ std::vector<SinkEntry>& Sinks() {
   return sinks;
 }
 int g_nextSinkId = 1;
-int g_consoleMuted = 0;
+// Two separate reasons to keep the console quiet: the tool's own choice, and the captures alive
+// that asked for silence. Neither may undo the other.
+bool g_consoleEnabled = true;
+int g_silencingCaptures = 0;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -35,7 +38,7 @@ void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message)
 
 void Debug::Write(LogLevel level, std::string_view message) {
   std::string text(message);
-  if (g_consoleMuted == 0) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+  if (g_consoleEnabled && g_silencingCaptures == 0) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
   // A sink may add or remove sinks; iterate over a copy.
   auto sinks = Sinks();
   for (auto& entry : sinks) entry.sink(level, text);
@@ -52,16 +55,16 @@ void Debug::RemoveSink(int id) {
   std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Debug::SetConsoleEnabled(bool enabled) { g_consoleMuted = enabled ? 0 : 1; }
+void Debug::SetConsoleEnabled(bool enabled) { g_consoleEnabled = enabled; }
 
 LogCapture::LogCapture(bool silenceConsole) : silenced_(silenceConsole) {
-  if (silenced_) ++g_consoleMuted;
+  if (silenced_) ++g_silencingCaptures;
   sinkId_ = Debug::AddSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
 }
 
 LogCapture::~LogCapture() {
   Debug::RemoveSink(sinkId_);
-  if (silenced_) --g_consoleMuted;
+  if (silenced_) --g_silencingCaptures;
 }
 
 int LogCapture::Count(LogLevel level) const {

@@ -19,7 +19,8 @@ class Debug {
 
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
-  // The console sink prints to stderr; quiet tools and tests can turn it off.
+  // The console sink prints to stderr; quiet tools and tests can turn it off. Independent of
+  // the captures that silence it while they live.
   static void SetConsoleEnabled(bool enabled);
 };
 

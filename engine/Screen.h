@@ -4,6 +4,8 @@ namespace engine {
 
 class Screen {
  public:
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
   static int width() { return width_; }
   static int height() { return height_; }
   static void SetSize(int w, int h) {
@@ -12,8 +14,8 @@ class Screen {
   }
 
  private:
-  static inline int width_ = 540;
-  static inline int height_ = 960;
+  static inline int width_ = kDefaultWidth;
+  static inline int height_ = kDefaultHeight;
 };
 
 }  // namespace engine

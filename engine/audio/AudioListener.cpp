@@ -25,4 +25,9 @@ void AudioListener::SetPause(bool p) {
   if (AudioBackend* b = AudioSystem::current()) b->SetPauseAll(p);
 }
 
+void AudioListener::Reset() {
+  SetVolume(1);
+  SetPause(false);
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@ class AudioListener {
   static void SetVolume(float v);  // 0..1, applied to every source
   static bool pause();
   static void SetPause(bool p);
+  static void Reset();  // full volume, not paused
 };
 
 }  // namespace engine

@@ -59,9 +59,11 @@ std::vector<Collider2D*> Query(b2AABB box, int mask, Test&& test) {
 
 }  // namespace
 
+constexpr float kDefaultGravityY = -9.81f;
+
 b2World& Physics2D::world() {
   static b2World* w = [] {
-    auto* world = new b2World(b2Vec2(0, -9.81f));
+    auto* world = new b2World(b2Vec2(0, kDefaultGravityY));
     static Filter filter;
     world->SetContactFilter(&filter);
     return world;
@@ -89,6 +91,11 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return (IgnoreMatrix()[a & 31] >> (b & 31)) & 1u; }
+
+void Physics2D::ResetSettings() {
+  SetGravity({0, kDefaultGravityY});
+  IgnoreMatrix().fill(0);
+}
 
 void Physics2D::SyncTransforms() {
   for (Rigidbody2D* rb : Registry<Rigidbody2D>::all())

@@ -26,6 +26,8 @@ class Physics2D {
 
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   static bool GetIgnoreLayerCollision(int a, int b);
+  // Default gravity and no ignored layer pairs.
+  static void ResetSettings();
 
   // Moves every body to where code put its object (queries do this themselves).
   static void SyncTransforms();

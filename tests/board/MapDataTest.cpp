@@ -150,10 +150,7 @@ struct LevelRootTest : ::testing::Test {
     GlobalData::Reset();
     engine::Resources::SetRoots({std::string(BUBBLE_FIXTURES_DIR) + "/levelroot"});
   }
-  void TearDown() override {
-    engine::Resources::ResetRoots();
-    GlobalData::Reset();
-  }
+  void TearDown() override { GlobalData::Reset(); }
 };
 
 TEST_F(LevelRootTest, LoadLevelDataKeepsGoodLevelsBesideBrokenAndMissingOnes) {

@@ -50,7 +50,6 @@ struct AnimationTest : ::testing::Test {
       anim = bubble->AddComponent<Animator>(set);
     });
   }
-  void TearDown() override { Resources::ResetRoots(); }
 };
 
 TEST_F(AnimationTest, SamplesKeysLinearlyAndHoldsSteppedOnes) {

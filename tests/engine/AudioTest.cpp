@@ -45,19 +45,13 @@ struct AudioTest : ::testing::Test {
   AudioSource* src = nullptr;
   void SetUp() override {
     AudioSystem::ForceSilent(true);
-    AudioClip::ClearCache();
     std::filesystem::create_directories(h.dataFolder() + "/audio");
     WriteWav(h.dataFolder() + "/audio/beep.wav", 0.5f);
     std::ofstream(h.dataFolder() + "/audio/broken.wav") << "not a sound";
     Resources::SetRoots({h.dataFolder()});
     h.Build([&] { src = GameObject::Create("Audio")->AddComponent<AudioSource>(); });
   }
-  void TearDown() override {
-    Resources::ResetRoots();
-    AudioClip::ClearCache();
-    AudioSystem::ForceSilent(false);
-    AudioListener::SetVolume(1);
-  }
+  void TearDown() override { AudioSystem::ForceSilent(false); }
 };
 
 TEST_F(AudioTest, SilentBackEndPlaysForTheClipsLength) {

@@ -14,10 +14,8 @@ struct CameraTest : ::testing::Test {
   Harness h;
   Camera* cam = nullptr;
   void SetUp() override {
-    Screen::SetSize(540, 960);
     h.Build([&] { cam = GameObject::Create("Main Camera")->AddComponent<Camera>(); });
   }
-  void TearDown() override { Screen::SetSize(540, 960); }
 };
 
 void ExpectNear(Vector3 a, Vector3 b) {

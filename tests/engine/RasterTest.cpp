@@ -42,7 +42,6 @@ TEST(RasterTest, NewSizeIsMadeInTheBackgroundWhileTheOldOneStandsIn) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
-  Resources::ResetRoots();
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
 }
 

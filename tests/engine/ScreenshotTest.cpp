@@ -24,10 +24,6 @@ namespace {
 struct ScreenshotTest : ::testing::Test {
   Harness h;
   void SetUp() override { Resources::SetRoots({BUBBLE_FIXTURES_DIR}); }
-  void TearDown() override {
-    Graphics::SetActiveRenderer(nullptr);
-    Resources::ResetRoots();
-  }
 };
 
 bool Near(Color c, float r, float g, float b, float tol = 0.08f) {

@@ -74,7 +74,6 @@ TEST(ResourcesTest, RefusesPathsThatLeaveTheDataRoots) {
   EXPECT_FALSE(Resources::LoadText("../etc/passwd"));
   EXPECT_FALSE(Resources::LoadText("/etc/passwd"));
   EXPECT_FALSE(Resources::LoadText("missing"));
-  Resources::ResetRoots();
 }
 
 TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {

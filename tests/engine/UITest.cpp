@@ -37,7 +37,6 @@ struct UITest : ::testing::Test {
       game = GameObject::Create("Game")->AddComponent<GameTouch>();
     });
   }
-  void TearDown() override { Screen::SetSize(540, 960); }
 
   GameObject* Element(const char* name, Vector2 anchor, Vector2 size, Vector2 pos, Transform* parent = nullptr) {
     GameObject* go = nullptr;

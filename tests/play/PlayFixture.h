@@ -54,10 +54,7 @@ class PlayScene {
     harness.LoadScene("GameScene");
     harness.RunFrames(1);
   }
-  ~PlayScene() {
-    engine::Graphics::SetActiveRenderer(nullptr);
-    Utilities::PlayerPrefs::Reload();
-  }
+  ~PlayScene() { Utilities::PlayerPrefs::Reload(); }
 
   GameplayController* gc() const { return GameplayController::Instance; }
   GameManager* gm() const { return GameManager::currentInstance; }

@@ -19,7 +19,6 @@ class LocalisationTest : public ::testing::Test {
   }
   ~LocalisationTest() override {
     engine::Application::SetSystemLanguageForTesting("");
-    engine::Resources::ResetRoots();
     Localisation::ResetForTesting();
   }
   void OnDevice(const std::string& language) { engine::Application::SetSystemLanguageForTesting(language); }

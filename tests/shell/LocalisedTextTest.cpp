@@ -23,7 +23,6 @@ class LocalisedTextTest : public ::testing::Test {
   }
   ~LocalisedTextTest() override {
     Application::SetSystemLanguageForTesting("");
-    Resources::ResetRoots();
     Localisation::ResetForTesting();
   }
   Harness h;

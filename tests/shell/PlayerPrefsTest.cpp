@@ -270,7 +270,6 @@ TEST_F(PlayerPrefsTest, WithoutAKeyPrefixTheEncryptedModeWritesThePlainFile) {
   PlayerPrefs::EnableEncryption(true);
   PlayerPrefs::SetInt("x", 1);
   PlayerPrefs::Flush();
-  engine::Resources::ResetRoots();
   EXPECT_TRUE(h.log().Contains(LogLevel::Error, "PlayerPrefsKey.txt' is missing"));
   EXPECT_EQ(Read(plain()), "x : 1 : System.Int32");
   EXPECT_FALSE(engine::FileExists(secure()));

@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <string>
 
-#include "board/GlobalData.h"
 #include "content/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "rules/GlobalData.h"
 
 int main() {
   engine::Debug::Log("Bubble shooter starting");

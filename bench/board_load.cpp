@@ -10,7 +10,6 @@
 
 #include "board/BubbleBoard.h"
 #include "board/BubblePrefabManager.h"
-#include "board/GlobalData.h"
 #include "bubble/BoosterManager.h"
 #include "content/BubbleTemplates.h"
 #include "engine/AtomicFile.h"
@@ -19,6 +18,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "play/GameplayController.h"
+#include "rules/GlobalData.h"
 
 namespace {
 

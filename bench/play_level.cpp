@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "board/BubbleBoard.h"
-#include "board/GlobalData.h"
 #include "content/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/Harness.h"
+#include "engine/Input.h"
+#include "engine/PlatformPrefs.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "play/ExtraBubblesOffer.h"
+#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
-#include "engine/Input.h"
-#include "shell/GameSceneController.h"
-#include "shell/PlayerPrefs.h"
-#include "shell/PrefKeys.h"
-#include "engine/PlatformPrefs.h"
+#include "rules/GlobalData.h"
+#include "services/PlayerPrefs.h"
+#include "services/PrefKeys.h"
 #include "tests/play/PlayBot.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "board/GlobalData.h"
 #include "content/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/Harness.h"
@@ -18,7 +17,8 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "play/ExtraBubblesOffer.h"
 #include "play/GameplayController.h"
-#include "shell/PlayerPrefs.h"
+#include "rules/GlobalData.h"
+#include "services/PlayerPrefs.h"
 #include "tests/play/PlayBot.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <pugixml.hpp>
 
 #include "engine/Harness.h"
-#include "shell/LocalisationFile.h"
-#include "shell/PlayerPrefs.h"
-#include "shell/PlayerPrefsCipher.h"
-#include "shell/PlayerPrefsFormat.h"
-#include "shell/PrefKeys.h"
+#include "services/LocalisationFile.h"
+#include "services/PlayerPrefs.h"
+#include "services/PlayerPrefsCipher.h"
+#include "services/PlayerPrefsFormat.h"
+#include "services/PrefKeys.h"
 
 using namespace Utilities;
 

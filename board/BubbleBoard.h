@@ -12,7 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 
-class GameplayController;
+class IGameplayController;
 class MapData;
 
 class BubbleBoard : public IBubbleBoard {
@@ -21,7 +21,7 @@ class BubbleBoard : public IBubbleBoard {
 
   bool needUpdateBoard = false;
   engine::Prefab BubblePrefab;  // one board bubble: a Bubble component and its display parts
-  engine::Ref<GameplayController> _gameplayController;
+  engine::Ref<IGameplayController> _gameplayController;
   MapData* mapData = nullptr;
   float TopDest = 0;
   int _bubbleEachRow = COLUMNS;
@@ -158,7 +158,7 @@ class BubbleBoard : public IBubbleBoard {
   // Takes the bubble out of its cell; the bubble list is compacted separately.
   void EmptyCell(Bubble* b);
   void CompactBubbleList();
-  void RemoveFromKindLists(Bubble* b, GameplayController* gc);
+  void RemoveFromKindLists(Bubble* b, IGameplayController* gc);
 
   std::unordered_set<const Bubble*> inProcessList_;
   std::vector<Bubble*> searchQueue_;  // reused by GetConnectedBubble

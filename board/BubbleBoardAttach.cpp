@@ -4,8 +4,7 @@
 #include <string>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
-#include "board/MapData.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
@@ -14,8 +13,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "play/GameplayController.h"
-#include "play/audio/AudioClipManager.h"
+#include "rules/BubbleIds.h"
+#include "rules/MapData.h"
+#include "services/audio/AudioClipManager.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ AudioClipManager* Audio() { return AudioClipManager::instance; }
 }  // namespace
 
 void BubbleBoard::UpdateFlyingBubble() {
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   if (!gc || !mapData) return;
   float R = Bubble::BUBBLE_RADIUS;
   for (const engine::Ref<Bubble>& ref : BubbleList(gc->_flyingBubbles)) {
@@ -121,7 +121,7 @@ Bubble* BubbleBoard::MeetAnyBubble(engine::Vector3 pos, bool, Bubble* root) {
 }
 
 void BubbleBoard::CalculateVelocity(Bubble* root, Bubble* b) {
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   engine::Vector2 v = root->velocity;
   int id = b->ID;
   if (IsLeftLeaningBumper(id) || IsRightLeaningBumper(id)) {
@@ -152,12 +152,12 @@ std::pair<int, int> BubbleBoard::CellOfLocalPosition(engine::Vector3 local) cons
 
 void BubbleBoard::DetachFromFlight(Bubble* root) {
   movingDelay = 0;
-  if (GameplayController* gc = _gameplayController.get()) {
+  if (IGameplayController* gc = _gameplayController.get()) {
     auto& flying = gc->_flyingBubbles;
     std::erase_if(flying, [root](const engine::Ref<Bubble>& r) { return r.get() == root; });
     gc->waitToFinishTime = 0;
   }
-  GameplayController::DROP_DELAY_TIME = 0;
+  IGameplayController::DROP_DELAY_TIME = 0;
   root->isMoving = false;
   root->gameObject()->tag = "bubble";
   root->transform().SetParent(&transform(), true);
@@ -208,7 +208,7 @@ void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
       guard = 0;
     }
     engine::Vector3 p = root->transform().position() - step;
-    float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
+    float left = IGameplayController::LeftWall + R / 2, right = IGameplayController::RightWall - R / 2;
     if (p.x <= left) {
       p.x = left;
       step.x = -step.x;
@@ -241,7 +241,7 @@ void BubbleBoard::AddFlyingBubble(Bubble* root, int x, int y) {
 }
 
 void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   engine::Transform& tr = root->transform();
   tr.localPosition = CellLocalPosition(x, y);
   if (root->effectID == 0 || root->effectID == Bubble::EFFECT_RAINBOW)
@@ -258,8 +258,8 @@ void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
   distance = 0;
   if (root->effectID > 0) {
     float height = tr.position().y;
-    if (height > GameplayController::TopWall) {
-      distance = height - GameplayController::TopWall;
+    if (height > IGameplayController::TopWall) {
+      distance = height - IGameplayController::TopWall;
       needUpdateMoving = true;
     }
     UpdateProccessListForSpecialBubble(root, &_connectedList, nullptr);
@@ -321,7 +321,7 @@ void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
 
 engine::Sequence BubbleBoard::MoveTouchedBubble(Bubble* root, Bubble* touchedBubble) {
   engine::Ref<Bubble> touched(touchedBubble);
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   engine::Vector3 from = root->transform().position(), to = touchedBubble->transform().position();
   float a = std::atan2(to.y - from.y, to.x - from.x) * RAD2DEG;
   engine::Vector2 v = gc ? gc->GetVelocity(a) / 6 : engine::Vector2{};

@@ -1,15 +1,15 @@
 // Building the starting grid of a level from its level file.
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
-#include "board/GlobalData.h"
-#include "board/MapData.h"
+#include "board/IGameplayController.h"
 #include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
-#include "play/GameplayController.h"
+#include "rules/BubbleIds.h"
+#include "rules/GlobalData.h"
+#include "rules/MapData.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void PlaceMainCamera(float y) {
 void BubbleBoard::Awake() {
   tmpTransform = &transform();
   if (engine::GameObject* host = engine::GameObject::Find("GameSceneController"))
-    _gameplayController = host->GetComponent<GameplayController>();
+    _gameplayController = host->GetComponent<IGameplayController>();
 }
 
 void BubbleBoard::Start() {
@@ -46,12 +46,12 @@ void BubbleBoard::InitBubbleBoard() {
     return;
   }
   float h = (mapData->mapSizeY + 1) * RowPitch();
-  TopDest = std::max(h, GameplayController::TopLimit);
+  TopDest = std::max(h, IGameplayController::TopLimit);
   engine::Vector3 p = transform().position();
-  transform().SetPosition({GameplayController::LeftWall - 0.05f + Bubble::BUBBLE_RADIUS / 2, TopDest, p.z});
+  transform().SetPosition({IGameplayController::LeftWall - 0.05f + Bubble::BUBBLE_RADIUS / 2, TopDest, p.z});
   lengthY = mapData->mapSizeY + 5;
   _bubblesArray.assign(static_cast<size_t>(lengthY) * COLUMNS, nullptr);
-  PlaceMainCamera(std::max(TopDest + GameplayController::TopLimit + 1.5f, 0.0f));
+  PlaceMainCamera(std::max(TopDest + IGameplayController::TopLimit + 1.5f, 0.0f));
   currentLoadState = 0;
   UpdateLoadingMap();
 }
@@ -124,7 +124,7 @@ Bubble* BubbleBoard::CreateBubbleAt(int x, int y, int id, int special, int subID
   SetBubbleAt(x, y, b);
   SetBubbleLinks(b);
 
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   BoosterManager* booster = gc ? gc->booster.get() : nullptr;
   if (id == BubbleIds::CLOUD) _CloudBubbles.emplace_back(b);
   if (id == BubbleIds::QUESTION && gc) gc->lstQuestion.emplace_back(b);
@@ -141,7 +141,7 @@ void BubbleBoard::UpdateBoardedBubbles() {
       if (!b) continue;
       lowestBubblePos = b->transform().position().y;
       lowestBubbleY = b->_positionY;
-      if (GameplayController* gc = _gameplayController.get()) {
+      if (IGameplayController* gc = _gameplayController.get()) {
         gc->LowestBubblePos = lowestBubblePos;
         gc->LowestBubblePosY = static_cast<float>(lowestBubbleY);
       }

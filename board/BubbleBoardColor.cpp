@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
-#include "board/MapData.h"
 #include "bubble/Bubble.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "rules/BubbleIds.h"
+#include "rules/MapData.h"
 
 bool BubbleBoard::IsNormalID(int id) { return BubbleIds::IsNormalID(id); }
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "board/BubbleBoard.h"
-#include "board/MapData.h"
 #include "bubble/Bubble.h"
+#include "rules/MapData.h"
 
 float BubbleBoard::RowPitch() const { return Bubble::BUBBLE_RADIUS + reduceY; }
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
-#include "board/MapData.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
-#include "play/GameplayController.h"
+#include "rules/BubbleIds.h"
+#include "rules/MapData.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ bool BubbleBoard::CanRemovable(Bubble* b) {
 
 void BubbleBoard::UpdateProccessListForSpecialBubble(Bubble* b, BubbleList*, BubbleList* checkList) {
   if (!b) return;
-  float& drop = GameplayController::DROP_DELAY_TIME;
+  float& drop = IGameplayController::DROP_DELAY_TIME;
   int r = b->_positionY, c = b->_positionX;
   switch (b->effectID) {
     case 1:  // Fire
@@ -132,7 +132,7 @@ void BubbleBoard::UpdateProccessListForSpecialBubble(Bubble* b, BubbleList*, Bub
       break;
     default: break;
   }
-  if (GameplayController* gc = _gameplayController.get()) gc->waitToFinishTime = movingDelay;
+  if (IGameplayController* gc = _gameplayController.get()) gc->waitToFinishTime = movingDelay;
 }
 
 void BubbleBoard::FireProcess(Bubble* root, BubbleList* checkList) {

@@ -2,14 +2,14 @@
 #include <cmath>
 
 #include "board/BubbleBoard.h"
-#include "board/MapData.h"
+#include "board/GameManager.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
 #include "engine/Time.h"
-#include "play/GameManager.h"
-#include "play/GameplayController.h"
+#include "rules/MapData.h"
 
 void BubbleBoard::Update() {
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   if (!gc || !gc->gameStarted || gc->gameEnded) return;
   if (needUpdateBoard) {
     needUpdateBoard = false;
@@ -34,7 +34,7 @@ void BubbleBoard::Update() {
 }
 
 void BubbleBoard::UpdateWinLose() {
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   if (!gc) return;
   GameManager* gm = GameManager::currentInstance;
   if (gm && gm->result == gm->targetVoved)
@@ -50,7 +50,7 @@ void SetHeight(engine::Transform& t, float y) {
   t.SetPosition({p.x, y, p.z});
 }
 
-void ReleaseThrows(GameplayController* gc) {
+void ReleaseThrows(IGameplayController* gc) {
   if (gc) gc->isShooting = false;
 }
 
@@ -64,9 +64,9 @@ engine::Sequence BubbleBoard::UpdateMoving(float d) {
   if (d == 0) {
     // Settle: the lowest row two pitches above the bottom, or a short grid hanging at the top.
     int n = (mapData ? mapData->mapSizeY : 0) - lowestBubbleY + 1;
-    float dest = n * P >= GameplayController::TopLimit - GameplayController::BotLimit
-                     ? (n + 1) * P + GameplayController::BotLimit
-                     : GameplayController::TopLimit;
+    float dest = n * P >= IGameplayController::TopLimit - IGameplayController::BotLimit
+                     ? (n + 1) * P + IGameplayController::BotLimit
+                     : IGameplayController::TopLimit;
     float range = tr.position().y - dest;
     if (range != 0) {
       float w = needDelay ? movingDelay + drop_time : 0;
@@ -98,10 +98,10 @@ engine::Sequence BubbleBoard::UpdateMoving(float d) {
   float range = d;
   float t = std::fabs(d) / movingspeed * engine::Time::deltaTime();
   if (isMovingBack) {
-    GameplayController::DROP_DELAY_TIME += t + 0.3f;
+    IGameplayController::DROP_DELAY_TIME += t + 0.3f;
     co_await engine::Wait(movingDelay + 0.3f);
   } else {
-    GameplayController::WAIT_TO_KILL = true;
+    IGameplayController::WAIT_TO_KILL = true;
   }
   while (std::fabs(range) > movingspeed) {
     if (range > 0) isSlidingDown = true;
@@ -111,7 +111,7 @@ engine::Sequence BubbleBoard::UpdateMoving(float d) {
     co_await engine::NextFrame();
   }
   isSlidingDown = false;
-  if (!isMovingBack) GameplayController::WAIT_TO_KILL = false;
+  if (!isMovingBack) IGameplayController::WAIT_TO_KILL = false;
   SetHeight(tr, dest);
   needMovingBack = !isMovingBack;
   if (isMovingBack) {

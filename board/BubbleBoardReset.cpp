@@ -2,12 +2,12 @@
 #include <string>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
-#include "board/LevelText.h"
-#include "board/MapData.h"
 #include "bubble/Bubble.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "rules/BubbleIds.h"
+#include "rules/LevelText.h"
+#include "rules/MapData.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
-#include "board/MapData.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
-#include "play/GameplayController.h"
+#include "rules/BubbleIds.h"
+#include "rules/MapData.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void BubbleBoard::CompactBubbleList() {
 }
 
 // The controller's per-turn lists lose a bubble that leaves the grid.
-void BubbleBoard::RemoveFromKindLists(Bubble* b, GameplayController* gc) {
+void BubbleBoard::RemoveFromKindLists(Bubble* b, IGameplayController* gc) {
   if (!gc) return;
   if (b->dataValue == BubbleIds::QUESTION) {
     std::erase_if(gc->lstQuestion, [b](const engine::Ref<Bubble>& r) { return r.get() == b; });
@@ -104,7 +104,7 @@ void BubbleBoard::RemoveFromKindLists(Bubble* b, GameplayController* gc) {
 
 void BubbleBoard::UpdateProcessList() {
   Bubble* L = _lastFlyingBubble.get();
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   if (!L || !gc || !mapData) return;
 
   // A. The thrown bubble.
@@ -124,7 +124,7 @@ void BubbleBoard::UpdateProcessList() {
       }
       float delay = 0.6f * kits + 0.02f * static_cast<float>(_nextProcessList.size());
       movingDelay += delay;
-      GameplayController::DROP_DELAY_TIME = delay;
+      IGameplayController::DROP_DELAY_TIME = delay;
       gc->UpdateBottleStatus(_connectedList.front()->ID, false);
     }
     _connectedList.clear();
@@ -311,7 +311,7 @@ void BubbleBoard::GetLockedChainList(Bubble* lock) {
 }
 
 void BubbleBoard::DropEveryThing() {
-  GameplayController* gc = _gameplayController.get();
+  IGameplayController* gc = _gameplayController.get();
   std::vector<Bubble*> drops;
   for (size_t i = _bubbleList.size(); i-- > 0;)
     if (Bubble* b = _bubbleList[i].get(); b && !b->markedToKill) drops.push_back(b);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "board/GlobalData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "shell/Localisation.h"
+#include "rules/GlobalData.h"
+#include "services/Localisation.h"
 
 BubblePrefabManager::BubblePrefabManager() {
   _instance = this;

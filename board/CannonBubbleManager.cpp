@@ -6,15 +6,15 @@
 #include <utility>
 
 #include "board/BubbleBoard.h"
-#include "board/MapData.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
+#include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
-#include "play/GameplayController.h"
-#include "play/MovingQueue.h"
-#include "play/audio/AudioClipManager.h"
+#include "rules/MapData.h"
+#include "services/audio/AudioClipManager.h"
 
 void CannonBubbleManager::Awake() {
   if (!anim) anim = GetComponent<engine::Animator>();
@@ -29,7 +29,7 @@ void CannonBubbleManager::Randomchance() {
 }
 
 void CannonBubbleManager::SetBubbleLinks() {
-  GameplayController* gc = GameplayController::Instance;
+  IGameplayController* gc = IGameplayController::Instance;
   BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
   if (!board || !board->mapData) return;
   if (randomrange.empty()) {
@@ -65,7 +65,7 @@ void CannonBubbleManager::SetBubbleLinks() {
 }
 
 void CannonBubbleManager::CreateBubbleCannonShot(int colour, int x, int y) {
-  GameplayController* gc = GameplayController::Instance;
+  IGameplayController* gc = IGameplayController::Instance;
   BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
   if (!board) return;
   const engine::Prefab& prefab = gc->BubblePrefab.valid() ? gc->BubblePrefab : board->BubblePrefab;

@@ -1,14 +1,14 @@
 #include "bubble/Bubble.h"
 
-#include "board/BubbleIds.h"
 #include "board/BubblePrefabManager.h"
 #include "bubble/BubbleDisplay.h"
 #include "bubble/Effect.h"
+#include "bubble/MovingQueue.h"
 #include "bubble/SpriteManager.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "play/MovingQueue.h"
+#include "rules/BubbleIds.h"
 
 void Bubble::Awake() {
   m_transform = &transform();

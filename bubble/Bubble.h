@@ -15,7 +15,7 @@ class Animator;
 class Rigidbody2D;
 }  // namespace engine
 
-class GameplayController;
+class IGameplayController;
 class MovingQueue;
 class Bubble;
 
@@ -61,7 +61,7 @@ class Bubble : public engine::Component {
   std::vector<engine::Ref<Bubble>> linkedBubbles;
   std::vector<engine::Ref<Bubble>> linkedSpecialList;
   std::vector<engine::Ref<Bubble>> ChainList;
-  engine::Ref<GameplayController> gameplayController;
+  engine::Ref<IGameplayController> gameplayController;
   engine::Ref<MovingQueue> movingQueue;
   bool isMoving = false;
   engine::Vector2 velocity{};

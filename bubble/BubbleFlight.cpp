@@ -1,11 +1,11 @@
 // The flight of a thrown bubble and the bubble's tweens.
+#include "board/IArrowController.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
 #include "bubble/BumperProbe.h"
+#include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
-#include "play/ArrowController.h"
-#include "play/GameplayController.h"
-#include "play/MovingQueue.h"
-#include "play/audio/AudioClipManager.h"
+#include "services/audio/AudioClipManager.h"
 
 engine::Sequence Bubble::Move() {
   engine::Ref<Bubble> self(this);  // the controller hosts this; the bubble may go first
@@ -16,10 +16,10 @@ engine::Sequence Bubble::Move() {
 }
 
 void Bubble::FlightStep() {
-  engine::Vector3 punch = ArrowController::punchPosition;
+  engine::Vector3 punch = IArrowController::punchPosition;
   if (punch != engine::Vector3::zero() && BumperProbe::Contains(gameObject(), punch)) {
-    if (GameplayController* gc = gameplayController.get()) velocity = gc->GetVelocity(ArrowController::anglee);
-    ArrowController::punchPosition = engine::Vector3::zero();
+    if (IGameplayController* gc = gameplayController.get()) velocity = gc->GetVelocity(IArrowController::anglee);
+    IArrowController::punchPosition = engine::Vector3::zero();
     isBounced = true;
     BumperProbe::Remove(gameObject());
   }
@@ -35,8 +35,8 @@ void Bubble::FlightStep() {
   if (code != 1 && code != 2) return;
   if (AudioClipManager::instance) AudioClipManager::instance->Bounce();
   velocity.x = -velocity.x;
-  p.x = code == 1 ? GameplayController::LeftWall + 0.5f * BUBBLE_RADIUS
-                  : GameplayController::RightWall - 0.5f * BUBBLE_RADIUS;
+  p.x = code == 1 ? IGameplayController::LeftWall + 0.5f * BUBBLE_RADIUS
+                  : IGameplayController::RightWall - 0.5f * BUBBLE_RADIUS;
   tr.SetPosition(p);
 }
 

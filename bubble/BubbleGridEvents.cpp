@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
 #include "board/BubblePrefabManager.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleAnim.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
-#include "play/GameplayController.h"
-#include "play/audio/AudioClipManager.h"
+#include "rules/BubbleIds.h"
+#include "services/audio/AudioClipManager.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ engine::Sequence Bubble::GetGift(Bubble* b) {
   co_await engine::Wait(0.3f);
   if (!gift) co_return;
   gift->gameObject()->SetActive(true);
-  GameplayController* gc = GameplayController::Instance;
+  IGameplayController* gc = IGameplayController::Instance;
   if (gc && gc->_bubbleBoard) gc->_bubbleBoard->ResetGiftBubble(gift.get());
 }
 
@@ -87,7 +87,7 @@ engine::Sequence Bubble::ActiveDeath() {
   PlayState(anim.get(), "DeathExplose");
   if (AudioClipManager::instance) AudioClipManager::instance->DeathHit();
   co_await engine::Wait(0.8f);
-  GameplayController* gc = GameplayController::Instance;
+  IGameplayController* gc = IGameplayController::Instance;
   if (gc && !gc->gameEnded) {
     gc->gameEnded = true;
     gc->AnnounceDefeated();

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
 #include "board/BubblePrefabManager.h"
-#include "board/GlobalData.h"
+#include "board/GameManager.h"
+#include "board/IGameplayController.h"
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleAnim.h"
 #include "bubble/BubbleDisplay.h"
 #include "bubble/Kid.h"
+#include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -18,10 +19,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "play/GameManager.h"
-#include "play/GameplayController.h"
-#include "play/MovingQueue.h"
-#include "play/ScoreRules.h"
+#include "rules/BubbleIds.h"
+#include "rules/GlobalData.h"
+#include "rules/ScoreRules.h"
 
 using engine::Vector3;
 
@@ -62,7 +62,7 @@ engine::GameObject* SpawnNamed(engine::Prefab BubblePrefabManager::*which, Vecto
 }  // namespace
 
 int Bubble::CalculatePoint(Vector3, bool isUnlink, int) {
-  GameplayController* gc = gameplayController ? gameplayController.get() : GameplayController::Instance;
+  IGameplayController* gc = gameplayController ? gameplayController.get() : IGameplayController::Instance;
   int s = gc ? gc->shootScoredCount : 0;
   int d = gc ? gc->shootDropedCount : 0;
   bool isKit = subID == BubbleIds::SUB_KIT;
@@ -75,7 +75,7 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
   markedToKill = true;
   co_await engine::Wait(dieDelayCount * 0.05f);
   if (!self) co_return;
-  GameplayController* gc = GameplayController::Instance;
+  IGameplayController* gc = IGameplayController::Instance;
   if (gc) gc->GiveBubblePoint(CalculatePoint(lowestPosition, false, killLength));
 
   if (IsLock()) {
@@ -151,7 +151,7 @@ engine::Sequence Bubble::Drop(Vector3 lowestPostion, int dropLength) {
   } else if (IsSmoke() && ShowingPart && ShowingPart->transform().childCount() > 0) {
     ShowingPart->transform().GetChild(0)->gameObject()->SetActive(false);
   }
-  if (GameplayController* gc = GameplayController::Instance)
+  if (IGameplayController* gc = IGameplayController::Instance)
     gc->GiveBubblePoint(CalculatePoint(lowestPostion, true, dropLength));
 
   transform().SetParent(nullptr, true);
@@ -182,7 +182,7 @@ engine::Sequence Bubble::Drop(Vector3 lowestPostion, int dropLength) {
 engine::Sequence Bubble::ShootUp(int point) {
   engine::Ref<Bubble> self(this);
   isMoving = true;
-  if (GameplayController* gc = GameplayController::Instance) gc->GiveBubblePoint(point);
+  if (IGameplayController* gc = IGameplayController::Instance) gc->GiveBubblePoint(point);
   transform().SetParent(nullptr, true);
   engine::Rigidbody2D* body = FallingBody(gameObject(), 0.15f);
   if (GlobalData::gameMode == GlobalData::ENDLESS_MODE)
@@ -238,7 +238,7 @@ engine::Sequence Bubble::CreateKid(float delay) {
   engine::Ref<engine::GameObject> face(SpawnNamed(&BubblePrefabManager::face, f));
   co_await zeroPointFive;
   if (!self) co_return;
-  GameplayController* gc = GameplayController::Instance;
+  IGameplayController* gc = IGameplayController::Instance;
   if (face) {
     auto* mover = face->GetComponent<MovingQueue>();
     if (!mover) mover = face->AddComponent<MovingQueue>();
@@ -261,5 +261,5 @@ engine::Sequence Bubble::CreateKid(float delay) {
   if (gc && gc->CFP)
     if (engine::GameObject* p = SpawnNamed(&BubblePrefabManager::Particle, gc->CFP->transform().position()))
       engine::Destroy(p, 0.8f);
-  if (GameplayController* now = GameplayController::Instance) now->UpdateTarget();
+  if (IGameplayController* now = IGameplayController::Instance) now->UpdateTarget();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "play/GameManager.h"
 
 using engine::Vector3;
 

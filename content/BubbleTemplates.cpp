@@ -6,9 +6,9 @@
 #include "board/BubblePrefabManager.h"
 #include "board/CannonBubbleManager.h"
 #include "bubble/Bubble.h"
+#include "bubble/MovingQueue.h"
 #include "content/SpriteDisplay.h"
 #include "engine/GameObject.h"
-#include "play/MovingQueue.h"
 
 namespace content {
 namespace {

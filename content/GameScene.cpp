@@ -3,8 +3,10 @@
 #include <string>
 
 #include "board/BubblePrefabManager.h"
+#include "board/GameManager.h"
 #include "bubble/Bottle.h"
 #include "bubble/Effect.h"
+#include "bubble/MovingQueue.h"
 #include "content/BubbleTemplates.h"
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
@@ -25,12 +27,10 @@
 #include "engine/ui/UIText.h"
 #include "play/ArrowController.h"
 #include "play/ExtraBubblesOffer.h"
-#include "play/GameManager.h"
+#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
-#include "play/MovingQueue.h"
-#include "play/audio/AudioClipManager.h"
-#include "shell/GameSceneController.h"
-#include "shell/Localisation.h"
+#include "services/Localisation.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::Color;
 using engine::GameObject;

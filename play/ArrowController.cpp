@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
-#include "board/GlobalData.h"
 #include "bubble/Bubble.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/GameplayController.h"
+#include "rules/BubbleIds.h"
+#include "rules/GlobalData.h"
 
 using engine::Vector3;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/IArrowController.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -24,10 +25,8 @@ struct CheckPos {
   engine::Vector3 position{0, 0, 0};           // non-zero only when a bumper was met
 };
 
-class ArrowController : public engine::Component {
+class ArrowController : public IArrowController {
  public:
-  static inline engine::Vector3 punchPosition{0, 0, 0};
-  static inline float anglee = 0;
 
   // Editor values.
   int lengthNormal = 40;

@@ -1,12 +1,12 @@
 #include "play/ExtraBubblesOffer.h"
 
+#include "board/GameManager.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIText.h"
-#include "play/GameManager.h"
+#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
-#include "shell/GameSceneController.h"
-#include "shell/Localisation.h"
-#include "shell/PrefKeys.h"
+#include "services/Localisation.h"
+#include "services/PrefKeys.h"
 
 ExtraBubblesOffer::~ExtraBubblesOffer() {
   if (instance == this) instance = nullptr;

@@ -6,40 +6,44 @@
 
 #include "board/BubbleBoard.h"
 #include "board/CannonBubbleManager.h"
-#include "board/GlobalData.h"
-#include "board/MapData.h"
+#include "board/GameManager.h"
 #include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
 #include "bubble/Kid.h"
+#include "bubble/MovingQueue.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimationPlayer.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "play/ArrowController.h"
-#include "play/GameManager.h"
-#include "play/MovingQueue.h"
-#include "play/NumberFormat.h"
-#include "play/ScoreRules.h"
-#include "shell/GameSceneController.h"
-#include "shell/LevelSelectController.h"
-#include "shell/Localisation.h"
-#include "shell/PrefKeys.h"
+#include "play/GameSceneController.h"
+#include "rules/GlobalData.h"
+#include "rules/LevelSelectController.h"
+#include "rules/MapData.h"
+#include "rules/NumberFormat.h"
+#include "rules/ScoreRules.h"
+#include "services/Localisation.h"
+#include "services/PrefKeys.h"
 
-GameplayController::GameplayController() { Instance = this; }
-
-GameplayController::~GameplayController() {
-  if (Instance == this) Instance = nullptr;
+GameplayController::GameplayController() {
+  Instance = this;
+  IGameplayController::Instance = this;
 }
 
-void GameplayController::OnDestroy() {
+GameplayController::~GameplayController() { ClearInstance(); }
+
+void GameplayController::OnDestroy() { ClearInstance(); }
+
+void GameplayController::ClearInstance() {
   if (Instance == this) Instance = nullptr;
+  if (IGameplayController::Instance == this) IGameplayController::Instance = nullptr;
 }
 
 void GameplayController::Start() {

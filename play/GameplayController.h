@@ -7,13 +7,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "board/GlobalData.h"
+#include "board/IGameplayController.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Prefab.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "rules/GlobalData.h"
 
 namespace engine {
 class Animator;
@@ -34,23 +35,17 @@ class GameSceneController;
 class Kid;
 class MovingQueue;
 
-class GameplayController : public engine::Component {
+class GameplayController : public IGameplayController {
  public:
+  // The same controller as IGameplayController::Instance, typed for the code above the board.
   static inline GameplayController* Instance = nullptr;
 
   static constexpr int coinRateForWin = 25;
   static constexpr float SHOOT_DELAY_TIME = 0.5f;
   static constexpr int MAX_LEVEL = GlobalData::LEVEL_COUNT;
-  // The play field; StartGame recomputes the side walls from the screen.
-  static inline float LeftWall = -2.15f;
-  static inline float RightWall = 2.2f;
+  // The rest of the play field (LeftWall, RightWall, TopWall, TopLimit, BotLimit: IGameplayController).
   static constexpr int MAX_WALL_HITS_AFTER_BUMPER = 6;
-  static inline float TopWall = 3.0f;
   static inline float BotWall = 0.0f;
-  static inline float TopLimit = 3.0f;
-  static inline float BotLimit = 0.0f;
-  static inline float DROP_DELAY_TIME = 0.0f;
-  static inline bool WAIT_TO_KILL = false;
 
   GameplayController();
   ~GameplayController() override;
@@ -64,22 +59,19 @@ class GameplayController : public engine::Component {
 
   // The player's bubbles and the work lists.
   engine::Ref<Bubble> _loadedBubble, _waitingBubble, _postWaitingBubble;
-  std::vector<engine::Ref<Bubble>> lstQueueBubble, _flyingBubbles, KillList, DropList;
+  std::vector<engine::Ref<Bubble>> lstQueueBubble, DropList;  // _flyingBubbles, KillList: IGameplayController
 
   // Shot counts.
   int BUBBLE_SHOOT = 0, SHOOT_COUNT = 0;
   float shootDelay = 0;
-  int minusAmount = 0, ReduedShootBubble = 0, AddedShootBubble = 0;
-  int shootScoredCount = 0, shootDropedCount = 0;
+  int minusAmount = 0;
 
   // Lifecycle flags.
-  bool callStarted = false, allLoadingDone = false, startGamePhase1Ended = false, gameStarted = false,
-       gameEnded = false, gamePaused = false, isThrowing = false, isShooting = false, bubbleSwapping = false;
+  bool callStarted = false, allLoadingDone = false, startGamePhase1Ended = false, gamePaused = false,
+       isThrowing = false, bubbleSwapping = false;
 
   // Work requests served by the frame tick.
-  bool NeedUpdateFlyingBubbles = false, needUpdateBullet = false, NeedExecutingBubbleList = false,
-       NeedUpdateQuestionBubble = false, needUpdateRemainBubble = false, needUpdateHUD = false,
-       needUpdateArrowPosition = false;
+  bool NeedUpdateFlyingBubbles = false, needUpdateRemainBubble = false, needUpdateHUD = false;
 
   // Aiming.
   engine::Ref<ArrowController> _shootArrow, _shootArrow1, _shootArrow2;
@@ -100,29 +92,22 @@ class GameplayController : public engine::Component {
   // Level state.
   int state = 0;
   float camMoveTime = 0;
-  float waitToFinishTime = 0;
   int displayTarget = 0;
   int coinNum = 0;
   float scale = 0;
   bool isRunningStarBar = false;
 
   // Per-turn lists.
-  std::vector<engine::Ref<Bubble>> lstQuestion, lstSmokeBubble;
+  std::vector<engine::Ref<Bubble>> lstSmokeBubble;
   std::vector<engine::Ref<CannonBubbleManager>> lstCannon;
   std::vector<engine::Ref<Kid>> KitList;
 
-  // The board and what it reports about its lowest bubble.
-  engine::Ref<BubbleBoard> _bubbleBoard;
+  // The board (_bubbleBoard and its lowest bubble: IGameplayController).
   engine::Prefab puzzleBoardPrefab;
   engine::Ref<engine::GameObject> BoardAttachPoint;
-  float LowestBubblePos = 0;
-  float LowestBubblePosY = 0;
 
   // Scene references.
-  engine::Prefab BubblePrefab;  // the bubble template: queue bubbles and cannon shots
   engine::Ref<engine::GameObject> LoadedPosition, WaitingPosition, PosWaitingPosition;
-  engine::Ref<Bottle> bottles;
-  engine::Ref<BoosterManager> booster;
   engine::Ref<GameSceneController> gameSceneController;
   engine::Ref<engine::UIText> txtScore, txtTarget, txtWinScore, coinNumber;
   engine::Ref<engine::TextMesh> txtRemain;
@@ -137,7 +122,6 @@ class GameplayController : public engine::Component {
   engine::Ref<engine::Animator> FairyAnimator;
   engine::Ref<engine::UIText> ComboNumText;
   engine::Ref<MovingQueue> MoveControl;
-  engine::Ref<engine::GameObject> CFP;  // where rescued kits' faces fly to
   engine::Ref<MovingQueue> cameraMover;
 
   std::string strTmp;
@@ -152,9 +136,9 @@ class GameplayController : public engine::Component {
   engine::Sequence StartTheGamePhase1();
   engine::Sequence StartTheGamePhase2();
   void UpdateHUD();
-  void UpdateTarget();
-  void AddRecuedVovedBubble();
-  void AddKitToKitList(Kid* kid);
+  void UpdateTarget() override;
+  void AddRecuedVovedBubble() override;
+  void AddKitToKitList(Kid* kid) override;
   void IncreaseResource();
   void SetAnimation(int state, int stateIdx);
   bool IsSuperAim() const { return isSuperAim; }
@@ -170,7 +154,7 @@ class GameplayController : public engine::Component {
   engine::Sequence WaitThrow(engine::Vector3 touch);
   void ShootBubble(engine::Vector3 pos);
   // Unit direction of the angle (degrees, 0 = right, 90 = up) scaled down to one flight step.
-  engine::Vector2 GetVelocity(float angle) const;
+  engine::Vector2 GetVelocity(float angle) const override;
   static int GetStateIndex(float angle);
   static float GetArrow1Angle(float angle);
   static float GetArrow2Angle(float angle);
@@ -200,29 +184,29 @@ class GameplayController : public engine::Component {
   float BubbleSlotScale() const;
 
   // Scoring and the star bar (GameplayControllerScore.cpp).
-  void AddBubbleToKillList(Bubble* b);
-  void AddBubbleToDropList(Bubble* b);
+  void AddBubbleToKillList(Bubble* b) override;
+  void AddBubbleToDropList(Bubble* b) override;
   engine::Sequence ExecuteBubbleLists();
   static engine::Vector3 CalculateLowestPosition(const std::vector<engine::Ref<Bubble>>& bubbleList);
-  void GiveBubblePoint(int point);
+  void GiveBubblePoint(int point) override;
   engine::Sequence StarBarProcess();
   engine::Sequence ShowStarBar(int starInd);
-  void GiveComboReward(int drop, int size);
+  void GiveComboReward(int drop, int size) override;
   void SetComboCount(int inc);
   void ShowComboPopup(int combo);
 
   // The end of the level (GameplayControllerEnd.cpp).
-  void AnnounceVictory();
-  void AnnounceDefeated();
-  bool HasAnyChance() const;
+  void AnnounceVictory() override;
+  void AnnounceDefeated() override;
+  bool HasAnyChance() const override;
   engine::Sequence StartVictorySequence();
   engine::Sequence ShowWinMenuSequence(int star, int bonusCoin);
   engine::Sequence StartDefeatSequence();
   engine::Sequence ShowLoseMenuSequence();
   void ShowLoseMenu();
   engine::Sequence Appear10MoveLeftPopup();
-  engine::Sequence ReduceShootTrigger(engine::Vector3 pos);
-  engine::Sequence AddShootTrigger(engine::Vector3 pos);
+  engine::Sequence ReduceShootTrigger(engine::Vector3 pos) override;
+  engine::Sequence AddShootTrigger(engine::Vector3 pos) override;
   void Add10ExtraShoot(int addNumber);
   static void AddExtraShoot(int addNumber);
   engine::Sequence tweenTo(engine::GameObject* obj, engine::Vector3 destination, float duration,
@@ -232,16 +216,17 @@ class GameplayController : public engine::Component {
   bool loseMenuStarted = false;
 
   // The lanterns' share of a resolution; recorded until the lanterns themselves exist.
-  void UpdateBottleStatus(int bubbleType, bool isForced);
+  void UpdateBottleStatus(int bubbleType, bool isForced) override;
   std::vector<int> lanternReports;
   int victoryAnnounced = 0, defeatAnnounced = 0;
 
-  void AddToLstSmokeBubble(Bubble* b);
-  void RemoveToLstSmokeBubble(Bubble* b);
-  void AddToListCannon(CannonBubbleManager* c);
-  void RemoveToListCannon(CannonBubbleManager* c);
+  void AddToLstSmokeBubble(Bubble* b) override;
+  void RemoveToLstSmokeBubble(Bubble* b) override;
+  void AddToListCannon(CannonBubbleManager* c) override;
+  void RemoveToListCannon(CannonBubbleManager* c) override;
 
  private:
+  void ClearInstance();
   // Which bubbles stand in KillList or DropList, so that a big drop is not quadratic. Rebuilt
   // whenever the lists were changed by other code (their sizes no longer match).
   bool ClaimForKillOrDropList(Bubble* b);

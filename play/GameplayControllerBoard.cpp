@@ -1,10 +1,10 @@
 // The pop and drop lists the board fills after a resolution.
 #include <algorithm>
 
-#include "board/GlobalData.h"
+#include "board/GameManager.h"
 #include "bubble/Bubble.h"
-#include "play/GameManager.h"
 #include "play/GameplayController.h"
+#include "rules/GlobalData.h"
 
 // Claims b for the pop or drop list: false when it stands in either already. Membership is a mark
 // on the bubble; when other code has changed the lists (their sizes no longer add up) the marks

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "board/BubbleBoard.h"
-#include "board/GlobalData.h"
+#include "board/GameManager.h"
 #include "bubble/Bubble.h"
 #include "bubble/Kid.h"
+#include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -15,14 +16,13 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "play/ExtraBubblesOffer.h"
-#include "play/GameManager.h"
+#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
-#include "play/MovingQueue.h"
-#include "play/NumberFormat.h"
-#include "play/ScoreRules.h"
-#include "shell/GameSceneController.h"
-#include "shell/LevelSelectController.h"
-#include "shell/PrefKeys.h"
+#include "rules/GlobalData.h"
+#include "rules/LevelSelectController.h"
+#include "rules/NumberFormat.h"
+#include "rules/ScoreRules.h"
+#include "services/PrefKeys.h"
 
 using engine::Vector3;
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "board/BubbleBoard.h"
+#include "board/GameManager.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleDisplay.h"
 #include "engine/GameObject.h"
 #include "play/ArrowController.h"
-#include "play/GameManager.h"
 #include "play/GameplayController.h"
 
 using engine::Vector3;

@@ -1,18 +1,18 @@
 // Executing the pop and drop lists, points, the star bar and the combo popup.
 #include <algorithm>
 
-#include "board/GlobalData.h"
+#include "board/GameManager.h"
 #include "bubble/Bubble.h"
+#include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
-#include "play/GameManager.h"
 #include "play/GameplayController.h"
-#include "play/MovingQueue.h"
-#include "play/ScoreRules.h"
+#include "rules/GlobalData.h"
+#include "rules/ScoreRules.h"
 
 using engine::Vector3;
 

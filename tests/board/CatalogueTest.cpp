@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "board/BubbleIds.h"
 #include "board/BubblePrefabManager.h"
-#include "board/GlobalData.h"
 #include "content/BubbleTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
-#include "shell/Localisation.h"
+#include "rules/BubbleIds.h"
+#include "rules/GlobalData.h"
+#include "services/Localisation.h"
 
 using engine::LogLevel;
 

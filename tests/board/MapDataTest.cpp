@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "board/GlobalData.h"
-#include "board/MapData.h"
 #include "engine/AtomicFile.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "rules/GlobalData.h"
+#include "rules/MapData.h"
 
 using engine::LogLevel;
 

@@ -4,7 +4,7 @@
 
 #include "bubble/Kid.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "play/ScoreRules.h"
+#include "rules/ScoreRules.h"
 #include "support/BoardRules.h"
 
 namespace {

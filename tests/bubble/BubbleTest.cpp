@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "bubble/Effect.h"
+#include "bubble/MovingQueue.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "play/ArrowController.h"
-#include "play/MovingQueue.h"
-#include "play/audio/AudioClipManager.h"
+#include "services/audio/AudioClipManager.h"
 #include "support/BoardPicture.h"
 
 using boardtest::BoardScene;

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "ShippedLevels.h"
-#include "board/MapData.h"
-#include "engine/Log.h"
 #include "GridRules.h"
+#include "ShippedLevels.h"
+#include "engine/Log.h"
+#include "rules/MapData.h"
 #include "support/BoardRules.h"
 
 using namespace content_test;

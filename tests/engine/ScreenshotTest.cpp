@@ -16,6 +16,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "support/TestOutput.h"
 
 using namespace engine;
 
@@ -96,16 +97,13 @@ TEST_F(ScreenshotTest, DrawsSpritesTextFilledImageAndButton) {
     for (int y = 470; y < 490 && !lit; ++y) lit = r.ReadPixel(x, y).r > 0.8f;
   EXPECT_TRUE(lit);
 
-  // Next to the test program, inside the build folder, whatever the working directory.
-  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  std::string png = (dir / "engine_scene.png").string();
+  std::string png = testsupport::ScreenshotPath("engine_scene.png").string();
   EXPECT_TRUE(r.SavePng(png));
   EXPECT_TRUE(std::filesystem::exists(png));
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
 
   // The harness draws the same scene at another size on request.
-  std::string small = (dir / "engine_scene_small.png").string();
+  std::string small = testsupport::ScreenshotPath("engine_scene_small.png").string();
   EXPECT_TRUE(h.SaveScreenshot(small, 270, 480));
   EXPECT_TRUE(std::filesystem::exists(small));
 }
@@ -159,9 +157,7 @@ TEST_F(ScreenshotTest, TurnsFlipsPivotsAndRadialFillLandOnTheRightPixels) {
       {"dial bottom right is empty", 425, 725, 0, 0, 0},
   };
   for (const Case& c : cases) EXPECT_TRUE(Near(r.ReadPixel(c.x, c.y), c.r, c.g, c.b)) << c.what;
-  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-  std::filesystem::create_directories(dir);
-  r.SavePng((dir / "engine_transforms.png").string());
+  r.SavePng(testsupport::ScreenshotPath("engine_transforms.png").string());
 }
 
 }  // namespace

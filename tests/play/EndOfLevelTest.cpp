@@ -4,8 +4,8 @@
 #include "engine/PlatformPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "play/ExtraBubblesOffer.h"
-#include "shell/GameSceneController.h"
-#include "shell/PrefKeys.h"
+#include "play/GameSceneController.h"
+#include "services/PrefKeys.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ TEST(EndOfLevel, OutOfBubblesOffersTenMoreThenShowsTheLoseMenu) {
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 10));
   EXPECT_TRUE(s.gc()->coinShopShown);
   s.harness.RunFrames(20);
-  s.Screenshot("screenshots/play_extra_offer.png");
+  s.Screenshot("play_extra_offer.png");
   ExtraBubblesOffer::instance->CloseAddExtraBubble();
   ASSERT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->LoseMenu->activeSelf(); }, 60 * 15));
   s.harness.RunFrames(30);
-  s.Screenshot("screenshots/play_lose_menu.png");
+  s.Screenshot("play_lose_menu.png");
   EXPECT_FALSE(Utilities::PlayerPrefs::GetBool(PrefKeys::LevelUnlocked(2), false));
   EXPECT_EQ(Utilities::PlayerPrefs::GetInt(PrefKeys::LevelStar(1), 0), 0);
 }

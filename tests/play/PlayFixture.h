@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "board/GlobalData.h"
-#include "board/MapData.h"
+#include "board/GameManager.h"
 #include "bubble/Bubble.h"
 #include "content/GameScene.h"
 #include "engine/AtomicFile.h"
@@ -17,9 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "play/GameManager.h"
 #include "play/GameplayController.h"
-#include "shell/PlayerPrefs.h"
+#include "rules/GlobalData.h"
+#include "rules/MapData.h"
+#include "services/PlayerPrefs.h"
+#include "support/TestOutput.h"
 
 namespace playtest {
 
@@ -93,10 +94,10 @@ class PlayScene {
     harness.RunFrames(1);
   }
 
-  bool Screenshot(const std::string& path) {
+  // Writes the frame into the screenshots folder beside the test program.
+  bool Screenshot(const std::string& fileName) {
     if (!renderer) return false;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    return renderer->SavePng(path);
+    return renderer->SavePng(testsupport::ScreenshotPath(fileName).string());
   }
 
   engine::Harness harness;

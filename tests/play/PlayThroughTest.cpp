@@ -2,8 +2,8 @@
 #include "PlayBot.h"
 #include "PlayFixture.h"
 #include "engine/PlatformPrefs.h"
-#include "shell/GameSceneController.h"
-#include "shell/PrefKeys.h"
+#include "play/GameSceneController.h"
+#include "services/PrefKeys.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(PlayThrough, LevelOneIsWonWithTouchesAndRecordsTheWin) {
     ++throws;
     if (throws == 2) {
       s.harness.RunFrames(40);
-      s.Screenshot("screenshots/play_mid_level.png");
+      s.Screenshot("play_mid_level.png");
     }
   }
   ASSERT_TRUE(s.gc()->gameEnded);
@@ -29,7 +29,7 @@ TEST(PlayThrough, LevelOneIsWonWithTouchesAndRecordsTheWin) {
   EXPECT_GT(s.gm()->CurrentScore, 0);
   ASSERT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->WinMenu->activeSelf(); }, 60 * 30));
   s.harness.RunFrames(120);
-  s.Screenshot("screenshots/play_win_menu.png");
+  s.Screenshot("play_win_menu.png");
 
   int stars = Utilities::PlayerPrefs::GetInt(PrefKeys::LevelStar(1), 0);
   EXPECT_GE(stars, 1);

@@ -4,8 +4,8 @@
 
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
-#include "play/NumberFormat.h"
-#include "play/ScoreRules.h"
+#include "rules/NumberFormat.h"
+#include "rules/ScoreRules.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the next level.
 #include "PlayFixture.h"
 #include "engine/SceneManager.h"
-#include "play/ArrowController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
-#include "shell/GameSceneController.h"
+#include "play/ArrowController.h"
+#include "play/GameSceneController.h"
 
 namespace {
 

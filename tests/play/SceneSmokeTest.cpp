@@ -1,5 +1,5 @@
 #include "PlayFixture.h"
-#include "shell/GameSceneController.h"
+#include "play/GameSceneController.h"
 
 namespace {
 
@@ -9,10 +9,10 @@ TEST(GameScene, OpensLevelAndStartsPlay) {
   ASSERT_NE(s.gc(), nullptr);
   EXPECT_TRUE(s.gc()->callStarted);
   s.harness.RunFrames(30);
-  s.Screenshot("screenshots/play_opening.png");
+  s.Screenshot("play_opening.png");
   ASSERT_TRUE(s.WaitForPlay());
   ASSERT_TRUE(s.WaitForAim());
-  s.Screenshot("screenshots/play_ready.png");
+  s.Screenshot("play_ready.png");
   EXPECT_EQ(s.gm()->targetVoved, 1);
   EXPECT_EQ(s.gc()->BubblesLeft(), 21);
 }

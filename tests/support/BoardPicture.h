@@ -20,8 +20,6 @@
 
 #include "board/BubbleBoard.h"
 #include "board/BubblePrefabManager.h"
-#include "board/GlobalData.h"
-#include "board/MapData.h"
 #include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
 #include "content/BubbleTemplates.h"
@@ -29,6 +27,8 @@
 #include "engine/Harness.h"
 #include "engine/Prefab.h"
 #include "play/GameplayController.h"
+#include "rules/GlobalData.h"
+#include "rules/MapData.h"
 
 namespace boardtest {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "BoardPicture.h"
 #include "board/BubbleBoard.h"
-#include "board/MapData.h"
+#include "board/GameManager.h"
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
-#include "play/GameManager.h"
 #include "play/GameplayController.h"
-#include "play/audio/AudioClipManager.h"
-#include "BoardPicture.h"
+#include "rules/MapData.h"
+#include "services/audio/AudioClipManager.h"
 
 namespace boardtest {
 

@@ -9,12 +9,12 @@
 
 #include "tools/bubble-sim/SimGame.h"
 
-#if __has_include("content/GameScene.h") && __has_include("play/GameManager.h")
+#if __has_include("content/GameScene.h") && __has_include("board/GameManager.h")
 #define BUBBLE_SIM_HAS_SCENE 1
 #include "board/BubbleBoard.h"
-#include "board/MapData.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
+#include "rules/MapData.h"
 #else
 #define BUBBLE_SIM_HAS_SCENE 0
 #endif

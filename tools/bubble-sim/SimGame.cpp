@@ -4,22 +4,22 @@
 #include <cmath>
 #include <optional>
 
-#include "board/GlobalData.h"
-#include "board/MapData.h"
 #include "engine/AtomicFile.h"
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "rules/GlobalData.h"
+#include "rules/MapData.h"
 
-#if __has_include("content/GameScene.h") && __has_include("play/GameManager.h")
+#if __has_include("content/GameScene.h") && __has_include("board/GameManager.h")
 #define BUBBLE_SIM_HAS_SCENE 1
 #include "board/BubbleBoard.h"
+#include "board/GameManager.h"
 #include "bubble/Bubble.h"
 #include "content/GameScene.h"
 #include "engine/render/Camera.h"
-#include "play/GameManager.h"
 #include "play/GameplayController.h"
-#include "shell/PlayerPrefs.h"
+#include "services/PlayerPrefs.h"
 #else
 #define BUBBLE_SIM_HAS_SCENE 0
 #endif

@@ -9,8 +9,8 @@
 #include <map>
 #include <sstream>
 
-#include "board/MapData.h"
 #include "engine/AtomicFile.h"
+#include "rules/MapData.h"
 #include "tools/bubble-sim/JsonLine.h"
 #include "tools/bubble-sim/Report.h"
 

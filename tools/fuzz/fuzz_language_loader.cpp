@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "shell/LocalisationFile.h"
+#include "services/LocalisationFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Debug::SetConsoleEnabled(false);

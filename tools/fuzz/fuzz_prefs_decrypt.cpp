@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "shell/PlayerPrefsCipher.h"
+#include "services/PlayerPrefsCipher.h"
 
 using namespace Utilities;
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "shell/PlayerPrefsFormat.h"
+#include "services/PlayerPrefsFormat.h"
 
 using namespace Utilities;
 

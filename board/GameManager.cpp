@@ -1,0 +1,9 @@
+#include "board/GameManager.h"
+
+GameManager::~GameManager() {
+  if (currentInstance == this) currentInstance = nullptr;
+}
+
+void GameManager::OnDestroy() {
+  if (currentInstance == this) currentInstance = nullptr;
+}

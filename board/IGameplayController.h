@@ -1,0 +1,86 @@
+#pragma once
+// The level controller as the board and the bubbles see it: exactly the fields and operations they
+// use, so that a new call from the board or a bubble into the level is added here, in one
+// reviewable place. GameplayController (play/) derives from it; where the full controller is
+// visible the names read as before (GameplayController::LeftWall, gc->KillList).
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Prefab.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+
+class Bottle;
+class BoosterManager;
+class Bubble;
+class BubbleBoard;
+class CannonBubbleManager;
+class Kid;
+
+class IGameplayController : public engine::Component {
+ public:
+  // The controller of the level being played; GameplayController sets and clears it.
+  static inline IGameplayController* Instance = nullptr;
+
+  // The play field; StartGame recomputes the side walls from the screen.
+  static inline float LeftWall = -2.15f;
+  static inline float RightWall = 2.2f;
+  static inline float TopWall = 3.0f;
+  static inline float TopLimit = 3.0f;
+  static inline float BotLimit = 0.0f;
+  static inline float DROP_DELAY_TIME = 0.0f;
+  static inline bool WAIT_TO_KILL = false;
+
+  // The work lists the board fills.
+  std::vector<engine::Ref<Bubble>> _flyingBubbles, KillList;
+  std::vector<engine::Ref<Bubble>> lstQuestion;
+
+  // Shot counts.
+  int ReduedShootBubble = 0, AddedShootBubble = 0;
+  int shootScoredCount = 0, shootDropedCount = 0;
+
+  // Lifecycle flags.
+  bool gameStarted = false, gameEnded = false, isShooting = false;
+
+  // Work requests served by the frame tick.
+  bool needUpdateBullet = false, NeedExecutingBubbleList = false, NeedUpdateQuestionBubble = false,
+       needUpdateArrowPosition = false;
+
+  float waitToFinishTime = 0;
+
+  // The board and what it reports about its lowest bubble.
+  engine::Ref<BubbleBoard> _bubbleBoard;
+  float LowestBubblePos = 0;
+  float LowestBubblePosY = 0;
+
+  // Scene references.
+  engine::Prefab BubblePrefab;  // the bubble template: queue bubbles and cannon shots
+  engine::Ref<Bottle> bottles;
+  engine::Ref<BoosterManager> booster;
+  engine::Ref<engine::GameObject> CFP;  // where rescued kits' faces fly to
+
+  // Unit direction of the angle (degrees, 0 = right, 90 = up) scaled down to one flight step.
+  virtual engine::Vector2 GetVelocity(float angle) const = 0;
+
+  virtual void AddBubbleToKillList(Bubble* b) = 0;
+  virtual void AddBubbleToDropList(Bubble* b) = 0;
+  virtual void GiveBubblePoint(int point) = 0;
+  virtual void GiveComboReward(int drop, int size) = 0;
+  virtual void UpdateTarget() = 0;
+  virtual void AddRecuedVovedBubble() = 0;
+  virtual void AddKitToKitList(Kid* kid) = 0;
+  virtual void UpdateBottleStatus(int bubbleType, bool isForced) = 0;
+
+  virtual void AnnounceVictory() = 0;
+  virtual void AnnounceDefeated() = 0;
+  virtual bool HasAnyChance() const = 0;
+  virtual engine::Sequence ReduceShootTrigger(engine::Vector3 pos) = 0;
+  virtual engine::Sequence AddShootTrigger(engine::Vector3 pos) = 0;
+
+  virtual void AddToLstSmokeBubble(Bubble* b) = 0;
+  virtual void RemoveToLstSmokeBubble(Bubble* b) = 0;
+  virtual void AddToListCannon(CannonBubbleManager* c) = 0;
+  virtual void RemoveToListCannon(CannonBubbleManager* c) = 0;
+};

@@ -1,9 +1,0 @@
-#include "play/GameManager.h"
-
-GameManager::~GameManager() {
-  if (currentInstance == this) currentInstance = nullptr;
-}
-
-void GameManager::OnDestroy() {
-  if (currentInstance == this) currentInstance = nullptr;
-}

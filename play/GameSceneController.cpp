@@ -1,0 +1,140 @@
+#include "play/GameSceneController.h"
+
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/ui/UIButton.h"
+#include "play/ExtraBubblesOffer.h"
+#include "play/GameplayController.h"
+#include "rules/GlobalData.h"
+#include "rules/LevelSelectController.h"
+
+GameSceneController::~GameSceneController() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameSceneController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameSceneController::Start() {
+  instance = this;
+  canClickOutsdie = false;
+  if (PauseButton) PauseButton->SetInteractable(false);
+  if (GameplayController* gc = gamePlayController.get()) gc->StartGame();
+  LevelSelectController::NewUnlockedLevel = -1;
+  LevelSelectController::needUpdateMoveSquirrelIcon = false;
+}
+
+void GameSceneController::ShowGameScene() {
+  if (FadeObject) FadeObject->Play("FadeIn");
+}
+
+void GameSceneController::Update() {
+  if (needShowFade) {
+    needShowFade = false;
+    if (FadeObject) FadeObject->Play("FadeOut");
+  }
+  if (engine::Input::backKeyDown()) BackKey();
+}
+
+void GameSceneController::BackKey() {
+  if (PauseMenu && PauseMenu->activeSelf()) {
+    ClosePause();
+    return;
+  }
+  if ((LoseMenu && LoseMenu->activeSelf()) || (WinMenu && WinMenu->activeSelf())) {
+    GoToHomeScene();
+    return;
+  }
+  ExtraBubblesOffer* offer = ExtraBubblesOffer::instance;
+  if (offer && offer->shown()) {
+    offer->CloseAddExtraBubble();
+    return;
+  }
+  PauseGame();
+}
+
+void GameSceneController::PauseGame() {
+  if (PauseButton) PauseButton->transform().localScale = {1, 1, 1};
+  GameplayController* gc = gamePlayController.get();
+  if (!gc || !gc->gameStarted || gc->gameEnded) return;
+  if (gc->gamePaused) {
+    gc->gamePaused = false;
+    if (PauseMenu) StartSequence(DisappearPopup(PauseMenu.get(), "HideCoinPopup"));
+    canClickOutsdie = false;
+    if (PauseButton) PauseButton->SetInteractable(true);
+  } else {
+    gc->gamePaused = true;
+    if (PauseMenu) {
+      PauseMenu->SetActive(true);
+      if (auto* anim = PauseMenu->GetComponent<engine::AnimationPlayer>()) anim->Play("OpenCoinPopup");
+    }
+    if (PopupBackground) PopupBackground->SetActive(true);
+    if (PauseButton) PauseButton->SetInteractable(false);
+    canClickOutsdie = true;
+  }
+}
+
+engine::Sequence GameSceneController::DisappearPopup(engine::GameObject* obj, const char* anim) {
+  engine::Ref<engine::GameObject> target(obj);
+  if (auto* player = obj->GetComponent<engine::AnimationPlayer>()) player->Play(anim);
+  co_await engine::Wait(0.5f);
+  if (!target) co_return;
+  GameplayController* gc = gamePlayController.get();
+  bool pausedAgain = target.get() == PauseMenu.get() && gc && gc->gamePaused;
+  if (pausedAgain) co_return;
+  target->SetActive(false);
+  if (PopupBackground) PopupBackground->SetActive(false);
+}
+
+void GameSceneController::PauseButtonAction() {
+  canClickOutsdie = true;
+  if (PauseButton)
+    if (auto* anim = PauseButton->gameObject()->GetComponent<engine::AnimationPlayer>()) anim->Play("ButtonEffect");
+  PauseGame();
+}
+
+void GameSceneController::ResumeButtonAction() {
+  if (!canClickOutsdie) return;
+  PauseGame();
+  canClickOutsdie = false;
+}
+
+void GameSceneController::ClosePause() {
+  PauseGame();
+  if (PauseButton) PauseButton->transform().localScale = {1, 1, 1};
+}
+
+void GameSceneController::ClosePauseIfClickOutside() {
+  if (GameplayController* gc = gamePlayController.get()) gc->gamePaused = false;
+  PauseGame();
+}
+
+void GameSceneController::RestartLevel() { engine::SceneManager::LoadScene("GameScene"); }
+
+void GameSceneController::NextLevel() {
+  if (GlobalData::gameMode != GlobalData::PUZZLE_MODE) return;
+  int next = GlobalData::GetCurrentLevel() + 1;
+  LevelSelectController::NeedUpdateTouchInput = true;
+  LevelSelectController::LastVisit = next;
+  // Without the map the next level opens at once (when it exists and is unlocked by the win).
+  if (!engine::SceneManager::IsRegistered("LevelSelect") && next <= GlobalData::LEVEL_COUNT &&
+      GlobalData::IsLevelPlayable(next))
+    GlobalData::SetCurrentLevel(next);
+  GoToHomeScene();
+}
+
+void GameSceneController::GoToHomeScene() {
+  needShowFade = true;
+  if (GlobalData::gameMode == GlobalData::PUZZLE_MODE) {
+    LevelSelectController::NeedUpdateTouchInput = true;
+    LoadLevelScene();
+  } else {
+    engine::SceneManager::LoadScene(engine::SceneManager::IsRegistered("HomeScene") ? "HomeScene" : "GameScene");
+  }
+}
+
+void GameSceneController::LoadLevelScene() {
+  engine::SceneManager::LoadScene(engine::SceneManager::IsRegistered("LevelSelect") ? "LevelSelect" : "GameScene");
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Turns the English text of a label into the text of the device's language. The language is the
+// system's, detected once per process; its strings come from "Localisation/<Language>.xml".
+#include <string>
+#include <string_view>
+
+#include "services/Languages.h"
+#include "services/LocalisationFile.h"
+
+class Localisation {
+ public:
+  // The translation; for a key not in the table, logs "Unknown string: '<key>'" and returns "^" + key.
+  static std::string GetString(std::string_view key);
+  static Languages GetCurrentLanguage();
+
+  static void DetectLanguage();
+  static void LoadLanguage();
+
+  static bool languageLoaded();
+  // Forgets the language and its strings so the next call detects and loads again (tests).
+  static void ResetForTesting();
+};

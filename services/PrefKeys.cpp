@@ -1,0 +1,67 @@
+#include "services/PrefKeys.h"
+
+#include <algorithm>
+
+#include "engine/PlatformPrefs.h"
+#include "rules/ScoreRules.h"
+#include "services/PlayerPrefs.h"
+
+using Utilities::PlayerPrefs;
+
+namespace PrefKeys {
+
+std::string LevelStar(int level) { return std::string(LEVEL_STAR_PREFIX) + std::to_string(level); }
+std::string LevelHighScore(int level) { return std::string(LEVEL_HIGH_SCORE_PREFIX) + std::to_string(level); }
+std::string LevelUnlocked(int level) { return std::string(LEVEL_UNLOCKED_PREFIX) + std::to_string(level); }
+
+}  // namespace PrefKeys
+
+namespace Progress {
+
+int GetLevelStar(int level) { return PlayerPrefs::GetInt(PrefKeys::LevelStar(level), 0); }
+int GetLevelHighScore(int level) { return PlayerPrefs::GetInt(PrefKeys::LevelHighScore(level), 0); }
+
+bool IsLevelUnlocked(int level) {
+  bool stored = PlayerPrefs::GetBool(PrefKeys::LevelUnlocked(level), false);
+  return level <= 1 || stored;
+}
+
+void SetLastVisitedLevel(int level) { PlayerPrefs::SetInt(PrefKeys::LAST_VISITED_LEVEL, level); }
+
+bool IsAudioEnabled() { return PlayerPrefs::GetBool(PrefKeys::AUDIO_ENABLE, true); }
+bool IsMusicEnabled() { return PlayerPrefs::GetBool(PrefKeys::MUSIC_ENABLE, true); }
+
+void SetAudioEnabled(bool enabled) {
+  PlayerPrefs::SetBool(PrefKeys::AUDIO_ENABLE, enabled);
+  PlayerPrefs::Flush();
+}
+
+void SetMusicEnabled(bool enabled) {
+  PlayerPrefs::SetBool(PrefKeys::MUSIC_ENABLE, enabled);
+  PlayerPrefs::Flush();
+}
+
+WinResult RecordWin(int level, int stars, int score, int previousHighScore) {
+  WinResult result;
+  int stored = GetLevelStar(level);
+  result.newStars = ScoreRules::NewlyEarned(stars, stored);
+  PlayerPrefs::SetInt(PrefKeys::LevelStar(level), std::max(stored, stars));
+  result.highScore = std::max(previousHighScore, score);
+  PlayerPrefs::SetInt(PrefKeys::LevelHighScore(level), result.highScore);
+  if (level + 1 <= PrefKeys::LEVEL_COUNT) PlayerPrefs::SetBool(PrefKeys::LevelUnlocked(level + 1), true);
+  PlayerPrefs::Flush();
+  return result;
+}
+
+std::int32_t GetCoins() { return engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0); }
+void SetCoins(std::int32_t coins) { engine::PlatformPrefs::SetInt(PrefKeys::COIN, coins); }
+std::int32_t GetBoosterCount(std::string_view key) { return engine::PlatformPrefs::GetInt(key, 0); }
+void SetBoosterCount(std::string_view key, std::int32_t count) { engine::PlatformPrefs::SetInt(key, count); }
+
+bool TakeOneTimeGift(std::string_view flagKey) {
+  if (engine::PlatformPrefs::GetInt(flagKey, 0) != 0) return false;
+  engine::PlatformPrefs::SetInt(flagKey, 1);
+  return true;
+}
+
+}  // namespace Progress

@@ -1,0 +1,71 @@
+#pragma once
+// Every persistent key the game reads or writes, with its store, type and the value a reader gets
+// when it is missing. Level progress and sound settings live in Utilities::PlayerPrefs; coins,
+// booster counts and one-time gift flags in engine::PlatformPrefs. No key lives in both.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rules/GlobalData.h"
+
+namespace PrefKeys {
+
+inline constexpr int LEVEL_COUNT = GlobalData::LEVEL_COUNT;
+
+// --- Utilities::PlayerPrefs --------------------------------------------------------------
+inline constexpr std::string_view LEVEL_STAR_PREFIX = "LevelStar-";            // int 0-3, missing 0
+inline constexpr std::string_view LEVEL_HIGH_SCORE_PREFIX = "LevelHighScore-"; // int, missing 0
+inline constexpr std::string_view LEVEL_UNLOCKED_PREFIX = "LevelUnlocked-";    // bool, missing false
+inline constexpr std::string_view LAST_VISITED_LEVEL = "LastVisitedLevel";     // int, written only
+inline constexpr std::string_view AUDIO_ENABLE = "AudioEnable";                // bool, missing true
+inline constexpr std::string_view MUSIC_ENABLE = "MusicEnable";                // bool, missing true
+
+// The level number in decimal without leading zeros: "LevelStar-12".
+std::string LevelStar(int level);
+std::string LevelHighScore(int level);
+std::string LevelUnlocked(int level);
+
+// --- engine::PlatformPrefs (32-bit integers, missing 0) -------------------------------------
+inline constexpr std::string_view COIN = "coin";
+// In the order of the booster list of the coin manager.
+inline constexpr std::array<std::string_view, 7> BOOSTERS = {
+    "rainbow", "superaim", "superswap", "dragonegg", "antizaviruz", "antideath", "antilaterndrain"};
+inline constexpr std::string_view PROMOTION = "Promotion";
+inline constexpr std::string_view PROMO_RAINBOW = "Promo_Rainbow";
+inline constexpr std::string_view PROMO_SUPER_AIM = "Promo_SuperAim";
+inline constexpr std::string_view PROMO_SUPER_SWAP = "Promo_SuperSwap";
+inline constexpr std::string_view PROMO_DRAGON_EGG = "Promo_DragonEgg";
+
+}  // namespace PrefKeys
+
+// Reads and writes of the keys above, with the defaults and update rules in one place.
+namespace Progress {
+
+int GetLevelStar(int level);
+int GetLevelHighScore(int level);
+// Level 1 is always open, whatever the store says (its key is still read, and so inserted).
+bool IsLevelUnlocked(int level);
+void SetLastVisitedLevel(int level);
+
+bool IsAudioEnabled();
+void SetAudioEnabled(bool enabled);  // flushes
+bool IsMusicEnabled();
+void SetMusicEnabled(bool enabled);  // flushes
+
+struct WinResult {
+  int newStars = 0;     // stars earned beyond those already stored, never below 0
+  int highScore = 0;    // the best score now stored
+};
+// The end of a won level: the larger of stored and earned stars, the best score, and the unlock of
+// the next level (none after the last). Flushes the store.
+WinResult RecordWin(int level, int stars, int score, int previousHighScore);
+
+std::int32_t GetCoins();
+void SetCoins(std::int32_t coins);
+std::int32_t GetBoosterCount(std::string_view boosterKey);
+void SetBoosterCount(std::string_view boosterKey, std::int32_t count);
+// A one-time gift: true (and the flag set to 1) only while the flag still reads 0.
+bool TakeOneTimeGift(std::string_view flagKey);
+
+}  // namespace Progress

@@ -7,6 +7,7 @@
 #include "bubble/Bottle.h"
 #include "bubble/Effect.h"
 #include "bubble/MovingQueue.h"
+#include "bubble/SpriteManager.h"
 #include "content/BubbleTemplates.h"
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
@@ -164,6 +165,7 @@ void BuildGameScene() {
   auto* catalogue = host->AddComponent<BubblePrefabManager>();
   FillBubbleCatalogue(*catalogue);
   host->AddComponent<Effect>();
+  host->AddComponent<SpriteManager>();
   auto* lanterns = host->AddComponent<Bottle>();
   host->AddComponent<AudioClipManager>();
   host->AddComponent<GameManager>();

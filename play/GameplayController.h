@@ -220,6 +220,14 @@ class GameplayController : public IGameplayController {
   std::vector<int> lanternReports;
   int victoryAnnounced = 0, defeatAnnounced = 0;
 
+  // Per-turn hazards (GameplayControllerHazards.cpp).
+  engine::Sequence UpdateQuestionMarkBubbles(float waitTime);
+  engine::Sequence UpdateQuestionBubble(engine::Ref<Bubble> b);
+  engine::Sequence UpdateSmokeBubble();
+  engine::Sequence UpdateSmokeAnimation(engine::Ref<engine::GameObject> smoke);
+  engine::Sequence UpdateCannonBubble();
+  void MoveBooster();
+
   void AddToLstSmokeBubble(Bubble* b) override;
   void RemoveToLstSmokeBubble(Bubble* b) override;
   void AddToListCannon(CannonBubbleManager* c) override;

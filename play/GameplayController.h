@@ -215,9 +215,8 @@ class GameplayController : public IGameplayController {
   bool coinShopShown = false;
   bool loseMenuStarted = false;
 
-  // The lanterns' share of a resolution; recorded until the lanterns themselves exist.
+  // The lanterns' share of a resolution; nothing to fill until the lanterns themselves exist.
   void UpdateBottleStatus(int bubbleType, bool isForced) override;
-  std::vector<int> lanternReports;
   int victoryAnnounced = 0, defeatAnnounced = 0;
 
   // Per-turn hazards (GameplayControllerHazards.cpp).

@@ -1,5 +1,6 @@
 #pragma once
-// The one sound manager: one operation per game event.
+// The one sound manager: one operation per game event. The game tells it what happened and
+// never asks back; each operation is silent here until the sound of the event is wired.
 #include "engine/Component.h"
 
 class AudioClipManager : public engine::Component {
@@ -14,15 +15,12 @@ class AudioClipManager : public engine::Component {
   }
 
   // A thrown bubble bounced off a side wall.
-  void Bounce() { ++bounceCount; }
-  int bounceCount = 0;  // plays so far; the mixer plays the clip once the sound back end is wired
-
+  virtual void Bounce() {}
   // A thrown bubble landed beside a spike bubble.
-  void SpikeHit() { ++spikeHitCount; }
+  virtual void SpikeHit() {}
   // A thrown bubble landed beside a death bubble, or a death bubble popped.
-  void DeathActive() { ++deathActiveCount; }
-  void DeathHit() { ++deathHitCount; }
+  virtual void DeathActive() {}
+  virtual void DeathHit() {}
   // A cannon fired.
-  void Explosion() { ++explosionCount; }
-  int spikeHitCount = 0, deathActiveCount = 0, deathHitCount = 0, explosionCount = 0;
+  virtual void Explosion() {}
 };

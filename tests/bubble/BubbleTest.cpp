@@ -6,6 +6,7 @@
 #include "play/ArrowController.h"
 #include "services/audio/AudioClipManager.h"
 #include "support/BoardPicture.h"
+#include "support/Recorders.h"
 
 using boardtest::BoardScene;
 using engine::Vector3;
@@ -132,8 +133,8 @@ TEST_F(BubbleTest, RecolouringReplacesTheDisplay) {
 }
 
 TEST_F(BubbleTest, PowerBitsAddUpAndAllFourPrepareTheBirds) {
-  Effect* effect = nullptr;
-  s.harness.Build([&] { effect = engine::GameObject::Create("Effect")->AddComponent<Effect>(); });
+  testsupport::RecordingEffect* effect = nullptr;
+  s.harness.Build([&] { effect = engine::GameObject::Create("Effect")->AddComponent<testsupport::RecordingEffect>(); });
   Bubble* b = Make(1);
   EXPECT_EQ(b->effectID, 0);
   b->UpdateEffectID(5);
@@ -187,10 +188,10 @@ TEST_F(BubbleTest, ChangeRandomColorKeepsToOrdinaryColours) {
 }
 
 struct FlightTest : BubbleTest {
-  AudioClipManager* audio = nullptr;
+  testsupport::RecordingAudio* audio = nullptr;
   Bubble* b = nullptr;
   void SetUp() override {
-    s.harness.Build([&] { audio = engine::GameObject::Create("Audio")->AddComponent<AudioClipManager>(); });
+    s.harness.Build([&] { audio = engine::GameObject::Create("Audio")->AddComponent<testsupport::RecordingAudio>(); });
     b = Make(1);
     b->gameplayController = s.controller;
     // The controller's wall test: past a side wall by half a bubble.

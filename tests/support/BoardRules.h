@@ -13,13 +13,14 @@
 #include "play/GameplayController.h"
 #include "rules/MapData.h"
 #include "services/audio/AudioClipManager.h"
+#include "Recorders.h"
 
 namespace boardtest {
 
 struct RulesScene : BoardScene {
   GameManager* manager = nullptr;
-  AudioClipManager* audio = nullptr;
-  Bottle* bottle = nullptr;
+  testsupport::RecordingAudio* audio = nullptr;
+  testsupport::RecordingBottle* bottle = nullptr;
 
   explicit RulesScene(std::uint64_t seed = 1) : BoardScene(seed) {
     BubbleBoard::needUpdateMoving = false;
@@ -29,8 +30,8 @@ struct RulesScene : BoardScene {
     Bubble::BUBBLE_COLLIDE_RADIUS = 0.32f;
     harness.Build([&] {
       manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-      audio = engine::GameObject::Create("AudioClipManager")->AddComponent<AudioClipManager>();
-      bottle = engine::GameObject::Create("Bottles")->AddComponent<Bottle>();
+      audio = engine::GameObject::Create("AudioClipManager")->AddComponent<testsupport::RecordingAudio>();
+      bottle = engine::GameObject::Create("Bottles")->AddComponent<testsupport::RecordingBottle>();
       controller->bottles = bottle;
     });
   }

@@ -1,7 +1,8 @@
 #include "engine/audio/SilentAudioBackend.h"
 
-#include <SDL.h>
-
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <limits>
 
 #include "engine/Time.h"
@@ -11,19 +12,44 @@ namespace engine {
 
 double SilentAudioBackend::Now() { return Time::unscaledTime(); }
 
+// The length from the WAV's header alone: walking the chunks reads a few bytes, where decoding
+// every sample of both music loops cost each headless run (a test, a simulated game) 12 ms.
 bool SilentAudioBackend::Load(AudioClip& clip, const std::string& path, std::string& error) {
   float length = 0;
   if (path.ends_with(".wav")) {
-    SDL_AudioSpec spec;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
-      error = SDL_GetError();
+    std::ifstream f(path, std::ios::binary);
+    auto le = [](const unsigned char* b, int n) {
+      std::uint32_t v = 0;
+      for (int i = 0; i < n; ++i) v |= static_cast<std::uint32_t>(b[i]) << (8 * i);
+      return v;
+    };
+    unsigned char head[12];
+    if (!f.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0) {
+      error = "not a RIFF/WAVE file";
       return false;
     }
-    int bytes = SDL_AUDIO_BITSIZE(spec.format) / 8;
-    if (spec.freq > 0 && spec.channels > 0 && bytes > 0) length = static_cast<float>(len) / (spec.freq * spec.channels * bytes);
-    SDL_FreeWAV(buf);
+    std::uint32_t bytesPerSecond = 0, dataBytes = 0;
+    bool haveData = false;
+    unsigned char chunk[8];
+    while (!haveData && f.read(reinterpret_cast<char*>(chunk), 8)) {
+      std::uint32_t size = le(chunk + 4, 4);
+      if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+        unsigned char fmt[16];
+        if (!f.read(reinterpret_cast<char*>(fmt), 16)) break;
+        bytesPerSecond = le(fmt + 8, 4);
+        f.seekg(size - 16 + (size & 1), std::ios::cur);
+      } else if (std::memcmp(chunk, "data", 4) == 0) {
+        dataBytes = size;
+        haveData = true;
+      } else {
+        f.seekg(size + (size & 1), std::ios::cur);
+      }
+    }
+    if (!haveData || bytesPerSecond == 0) {
+      error = haveData ? "no format chunk before the samples" : "no sample data";
+      return false;
+    }
+    length = static_cast<float>(dataBytes) / static_cast<float>(bytesPerSecond);
   }
   Attach(clip, std::make_shared<int>(0), length);
   return true;

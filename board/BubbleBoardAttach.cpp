@@ -21,19 +21,17 @@ namespace {
 
 constexpr float RAD2DEG = 57.29578f;
 
-// A bumper's own shape, the collider of its display.
-bool IsBumperShape(const engine::Collider2D* c) {
+bool OwnedBy(const engine::Collider2D* c, const engine::GameObject* root) {
   for (const engine::Transform* t = &c->gameObject()->transform(); t; t = t->parent())
-    if (const Bubble* b = t->gameObject()->GetComponent<Bubble>()) return b->IsABounce();
+    if (t->gameObject() == root) return true;
   return false;
 }
 
-// Whether a bumper's shape lies within 0.2 of the flying bubble. Only bumpers count: the aiming
-// area, falling bubbles and the bubble's own probe are no part of the rule.
+// The bumpers' shapes near the flying bubble: any collider within 0.2 of it that is not its own.
 bool BumperShapeNear(Bubble* root) {
   engine::Vector3 p = root->transform().position();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.2f))
-    if (IsBumperShape(c)) return true;
+    if (!OwnedBy(c, root->gameObject())) return true;
   return false;
 }
 
@@ -254,6 +252,7 @@ void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
   SetBubbleLinks(root);
   _bubbleList.emplace_back(root);
   _bubblesArray[static_cast<size_t>(indY) * COLUMNS + x] = root;
+  if (Audio()) Audio()->Land();
 
   if (root->effectID == 0) PlayTouched(root);
 

@@ -22,6 +22,7 @@
 #include "rules/BubbleIds.h"
 #include "rules/GlobalData.h"
 #include "rules/ScoreRules.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
 
@@ -45,6 +46,14 @@ engine::Rigidbody2D* FallingBody(engine::GameObject* obj, float angularDrag) {
   }
   body->SetKinematic(false);
   return body;
+}
+
+// The sound of a dropped bubble by its kind.
+void (AudioClipManager::*DropSound(const Bubble& b))() {
+  if (b.ID == BubbleIds::METAL) return &AudioClipManager::MetaPop;
+  if (b.ID == BubbleIds::SPIKE) return &AudioClipManager::SpikePop;
+  if (b.IsABounce()) return &AudioClipManager::BounceHit;
+  return &AudioClipManager::Pop;
 }
 
 bool IsKitsAllRescued() {
@@ -82,6 +91,7 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
     UnLock();
     StartSequence(UnLockChildren());
   } else if (ID == BubbleIds::DEATH && !IsKitsAllRescued()) {
+    Sound(&AudioClipManager::DeathActive);
     StartSequence(ActiveDeath());
     co_return;
   } else if (IsSmoke() && ShowingPart && ShowingPart->transform().childCount() > 0) {
@@ -101,6 +111,7 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
   if (isForceKill) {
     DeactivateChildren(s_transform);
     SetOwnRenderer(s_transform, true);
+    Sound(&AudioClipManager::Pop);
     BubbleAnim::Play(ShowingPart.get(), "Break");
     burst = false;
   } else if (effectID > 0) {
@@ -131,6 +142,7 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
     }
     if (ID == BubbleIds::LANTERN_DRAIN && gc && gc->bottles) gc->bottles->DrainLanterns();
     if (dataValue == BubbleIds::QUESTION || IsCannon()) DeactivateChildren(s_transform);
+    Sound(&AudioClipManager::Pop);
     BubbleAnim::Play(ShowingPart.get(), "Burst");
   }
   co_await engine::Wait(1.1f);
@@ -162,6 +174,7 @@ engine::Sequence Bubble::Drop(Vector3 lowestPostion, int dropLength) {
   if (!self) co_return;
   if (auto* b = GetComponent<engine::Rigidbody2D>()) b->SetKinematic(true);
   if (AccessoryPart) AccessoryPart->SetActive(false);
+  Sound(DropSound(*this));
   if (IsABounce() || IsCannon())
     for (engine::Transform* child : s_transform ? s_transform->children() : std::vector<engine::Transform*>{})
       SetOwnRenderer(child, false);
@@ -181,6 +194,7 @@ engine::Sequence Bubble::Drop(Vector3 lowestPostion, int dropLength) {
 
 engine::Sequence Bubble::ShootUp(int point) {
   engine::Ref<Bubble> self(this);
+  Sound(&AudioClipManager::Shoot);
   isMoving = true;
   if (IGameplayController* gc = IGameplayController::Instance) gc->GiveBubblePoint(point);
   transform().SetParent(nullptr, true);
@@ -192,6 +206,7 @@ engine::Sequence Bubble::ShootUp(int point) {
   co_await oneSecond;
   if (!self) co_return;
   if (auto* b = GetComponent<engine::Rigidbody2D>()) b->SetKinematic(true);
+  Sound(&AudioClipManager::Burst);
   BubbleAnim::Play(ShowingPart.get(), "Break");
   co_await zeroPointTwo;
   co_await zeroPointSix;
@@ -234,6 +249,7 @@ engine::Sequence Bubble::CreateKid(float delay) {
   engine::Ref<Bubble> self(this);
   co_await engine::Wait(delay);
   if (!self) co_return;
+  Sound(&AudioClipManager::UnLockEnd);
   Vector3 f = transform().position();
   engine::Ref<engine::GameObject> face(SpawnNamed(&BubblePrefabManager::face, f));
   co_await zeroPointFive;

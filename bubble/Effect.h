@@ -1,6 +1,5 @@
 #pragma once
-// The effect player of the game scene (power blasts, dragon birds). The bubbles tell it what to
-// play and never ask back; each operation does nothing here until its effect is built.
+// The effect player of the game scene (power blasts, dragon birds).
 #include "engine/Component.h"
 
 class Effect : public engine::Component {
@@ -14,6 +13,7 @@ class Effect : public engine::Component {
     if (instance == this) instance = nullptr;
   }
 
-  // Prepares the birds of the dragon sequence.
-  virtual void CreateBird() {}
+  // Prepares the birds of the dragon sequence; counted until the birds themselves exist.
+  void CreateBird() { ++birdsPrepared; }
+  int birdsPrepared = 0;
 };

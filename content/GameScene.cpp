@@ -7,8 +7,8 @@
 #include "bubble/Bottle.h"
 #include "bubble/Effect.h"
 #include "bubble/MovingQueue.h"
-#include "bubble/SpriteManager.h"
 #include "content/BubbleTemplates.h"
+#include "content/SoundManager.h"
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -146,6 +146,8 @@ engine::Prefab ArrowPrefab() {
 void BuildGameScene() {
   const float a = HalfWidth();
 
+  if (!AudioClipManager::instance) CreateSoundManager();
+
   // Camera and sky.
   GameObject* camObj = GameObject::Create("Main Camera");
   camObj->tag = "MainCamera";
@@ -165,9 +167,7 @@ void BuildGameScene() {
   auto* catalogue = host->AddComponent<BubblePrefabManager>();
   FillBubbleCatalogue(*catalogue);
   host->AddComponent<Effect>();
-  host->AddComponent<SpriteManager>();
   auto* lanterns = host->AddComponent<Bottle>();
-  host->AddComponent<AudioClipManager>();
   host->AddComponent<GameManager>();
   auto* gc = host->AddComponent<GameplayController>();
   auto* scene = host->AddComponent<GameSceneController>();

@@ -1,5 +1,7 @@
 #include "engine/Harness.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "engine/Application.h"
@@ -8,7 +10,6 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
-#include "engine/platform/FileSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessRenderer.h"
 
@@ -17,7 +18,8 @@ namespace engine {
 Harness::Harness(std::uint64_t seed) : log_(true) {
   Engine::Reset();
   Random::InitState(seed);
-  dataFolder_ = platform::MakeTemporaryFolder("/tmp/bubble-harness-").value_or("");
+  char tmpl[] = "/tmp/bubble-harness-XXXXXX";
+  if (char* dir = ::mkdtemp(tmpl)) dataFolder_ = dir;
   Application::SetPersistentDataPathForTesting(dataFolder_);
   PlatformPrefs::Reload();
 }

@@ -1,13 +1,26 @@
 #include "engine/Resources.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
 #include "engine/AtomicFile.h"
-#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
 
+std::string ExecutableDir() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  if (n <= 0) return ".";
+  std::string path(buf, static_cast<size_t>(n));
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
 std::vector<std::string> DefaultRoots() {
-  std::string exe = platform::ExecutableFolder();
+  std::string exe = ExecutableDir();
   std::vector<std::string> candidates{exe + "/data", exe + "/../share/bubble-shooter/data"};
 #ifdef BUBBLE_BUILD_DATA_DIR
   candidates.push_back(BUBBLE_BUILD_DATA_DIR);
@@ -18,7 +31,8 @@ std::vector<std::string> DefaultRoots() {
   // Roots that do not exist are dropped once here rather than probed for every file.
   std::vector<std::string> roots;
   for (auto& c : candidates) {
-    if (platform::Inspect(c).kind == platform::PathKind::Directory) roots.push_back(c);
+    struct stat st{};
+    if (::stat(c.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) roots.push_back(c);
   }
   return roots;
 }

@@ -8,6 +8,7 @@
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "rules/LevelSelectController.h"
+#include "services/audio/AudioClipManager.h"
 
 GameSceneController::~GameSceneController() {
   if (instance == this) instance = nullptr;
@@ -24,6 +25,7 @@ void GameSceneController::Start() {
   if (GameplayController* gc = gamePlayController.get()) gc->StartGame();
   LevelSelectController::NewUnlockedLevel = -1;
   LevelSelectController::needUpdateMoveSquirrelIcon = false;
+  if (AudioClipManager* a = AudioClipManager::instance) a->PlayMusic(gamebackgroundMusic ? gamebackgroundMusic : a->gameMusic);
 }
 
 void GameSceneController::ShowGameScene() {
@@ -65,6 +67,7 @@ void GameSceneController::PauseGame() {
     canClickOutsdie = false;
     if (PauseButton) PauseButton->SetInteractable(true);
   } else {
+    Sound(&AudioClipManager::PopupApprear);
     gc->gamePaused = true;
     if (PauseMenu) {
       PauseMenu->SetActive(true);
@@ -89,6 +92,7 @@ engine::Sequence GameSceneController::DisappearPopup(engine::GameObject* obj, co
 }
 
 void GameSceneController::PauseButtonAction() {
+  Sound(&AudioClipManager::ReleaseButton);
   canClickOutsdie = true;
   if (PauseButton)
     if (auto* anim = PauseButton->gameObject()->GetComponent<engine::AnimationPlayer>()) anim->Play("ButtonEffect");
@@ -97,11 +101,13 @@ void GameSceneController::PauseButtonAction() {
 
 void GameSceneController::ResumeButtonAction() {
   if (!canClickOutsdie) return;
+  Sound(&AudioClipManager::ReleaseButton);
   PauseGame();
   canClickOutsdie = false;
 }
 
 void GameSceneController::ClosePause() {
+  Sound(&AudioClipManager::ReleaseButton);
   PauseGame();
   if (PauseButton) PauseButton->transform().localScale = {1, 1, 1};
 }
@@ -111,7 +117,10 @@ void GameSceneController::ClosePauseIfClickOutside() {
   PauseGame();
 }
 
-void GameSceneController::RestartLevel() { engine::SceneManager::LoadScene("GameScene"); }
+void GameSceneController::RestartLevel() {
+  Sound(&AudioClipManager::ReleaseButton);
+  engine::SceneManager::LoadScene("GameScene");
+}
 
 void GameSceneController::NextLevel() {
   if (GlobalData::gameMode != GlobalData::PUZZLE_MODE) return;
@@ -126,6 +135,7 @@ void GameSceneController::NextLevel() {
 }
 
 void GameSceneController::GoToHomeScene() {
+  Sound(&AudioClipManager::ReleaseButton);
   needShowFade = true;
   if (GlobalData::gameMode == GlobalData::PUZZLE_MODE) {
     LevelSelectController::NeedUpdateTouchInput = true;

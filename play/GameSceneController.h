@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -27,6 +28,7 @@ class GameSceneController : public engine::Component {
   engine::Ref<engine::AnimationPlayer> FadeObject;
   engine::Ref<engine::GameObject> PauseMenu, WinMenu, LoseMenu, PopupBackground;
   engine::Ref<engine::UIButton> PauseButton, ResumeButton;
+  engine::AudioClipPtr gamebackgroundMusic;  // the manager's game loop when unset
   bool canClickOutsdie = false;
 
   void ShowGameScene();

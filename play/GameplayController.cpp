@@ -31,6 +31,7 @@
 #include "rules/ScoreRules.h"
 #include "services/Localisation.h"
 #include "services/PrefKeys.h"
+#include "services/audio/AudioClipManager.h"
 
 GameplayController::GameplayController() {
   Instance = this;
@@ -148,9 +149,9 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
     mover->moveTo({p.x, 0, p.z}, newMoveTime, {0, 0, 0});
     co_await engine::Wait(newMoveTime);
   }
-  MoveBooster();
   co_await zeroPointSix;
   if (ReadyGoText) {
+    Sound(&AudioClipManager::ReadyGo);
     ReadyGoText->SetActive(true);
     if (auto* anim = ReadyGoText->GetComponent<engine::AnimationPlayer>()) anim->Play("ReadyGoAppear");
   }
@@ -220,10 +221,8 @@ void GameplayController::Update() {
              booster && _loadedBubble && isSuperAim) {
     StartSequence(ToogleBlurBubbles(false, 1.3f));
   }
-  if (NeedUpdateQuestionBubble) {
-    StartSequence(UpdateQuestionMarkBubbles(0.8f));
-    NeedUpdateQuestionBubble = false;
-  }
+  // Question bubbles change colour with the per-turn hazards, built separately.
+  NeedUpdateQuestionBubble = false;
   UpdateHUD();
 }
 

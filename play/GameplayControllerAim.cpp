@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
 
@@ -159,6 +160,7 @@ void GameplayController::TouchEnded(Vector3 touch) {
 
 engine::Sequence GameplayController::WaitThrow(Vector3 touch) {
   co_await zeroPointTwo;
+  Sound(&AudioClipManager::Throw);
   ShootBubble(touch);
   if (_shootArrow) {
     _shootArrow->SetAngle(90);
@@ -193,8 +195,7 @@ void GameplayController::ShootBubble(Vector3 pos) {
   DestroyBranchArrow();
   state = 102;
   NeedUpdateFlyingBubbles = true;
-  StartSequence(UpdateSmokeBubble());
-  StartSequence(UpdateCannonBubble());
+  // Smoke and cannon turns are per-turn hazards, built separately.
 }
 
 int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {

@@ -23,6 +23,7 @@
 #include "rules/NumberFormat.h"
 #include "rules/ScoreRules.h"
 #include "services/PrefKeys.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
 
@@ -86,6 +87,7 @@ engine::Sequence GameplayController::StartVictorySequence() {
   }
   co_await oneSecond;
 
+  Sound(&AudioClipManager::MamaHappy);
   BigCatState = 5;
   SetAnimation(5, 0);
   int remaining = 0;
@@ -141,6 +143,7 @@ engine::Sequence GameplayController::StartVictorySequence() {
 
 engine::Sequence GameplayController::ShowWinMenuSequence(int star, int bonusCoin) {
   co_await zeroPointFive;
+  Sound(&AudioClipManager::Win);
   int shown = coinNum;
   coinNum += bonusCoin;
   Progress::SetCoins(coinNum);
@@ -151,6 +154,7 @@ engine::Sequence GameplayController::ShowWinMenuSequence(int star, int bonusCoin
   for (int i = 0; i < star && i < 3; ++i) {
     if (StarDisplay[i]) StarDisplay[i]->SetActive(true);
     co_await zeroPointFour;
+    Sound(&AudioClipManager::TallyStar);
   }
   for (int i = 0; i < bonusCoin; ++i) {
     ++shown;
@@ -168,6 +172,7 @@ engine::Sequence GameplayController::StartDefeatSequence() {
   HideSlot(_loadedBubble);
   HideSlot(_waitingBubble);
   needUpdateRemainBubble = true;
+  Sound(&AudioClipManager::MamaSad);
   BigCatState = 4;
   SetAnimation(4, 0);
 
@@ -199,6 +204,7 @@ void GameplayController::ShowLoseMenu() {
 engine::Sequence GameplayController::ShowLoseMenuSequence() {
   for (auto& kid : KitList) {
     if (!kid) continue;
+    Sound(&AudioClipManager::Cry);
     if (engine::SkeletonAnimation* look = kid->FreeLook()) {
       look->SetAnimation("idle", true);
       look->Restart();
@@ -209,8 +215,10 @@ engine::Sequence GameplayController::ShowLoseMenuSequence() {
     _bubbleBoard->DropEveryThing();
     co_await twoSecond;
   }
+  Sound(&AudioClipManager::ZavIruzLaugh);
   if (FinishGameAnimator) FinishGameAnimator->Play("Lose");
   co_await engine::Wait(1.2f);
+  Sound(&AudioClipManager::Fail);
   needUpdateRemainBubble = true;
   UpdateHUD();
   co_await twoSecond;
@@ -253,6 +261,7 @@ engine::Sequence GameplayController::tweenTo(engine::GameObject* obj, Vector3 de
 
 engine::Sequence GameplayController::ReduceShootTrigger(Vector3 pos) {
   --ReduedShootBubble;
+  Sound(&AudioClipManager::ZavIruzHit);
   engine::Ref<engine::GameObject> text(CreateFloatingText(minusTextPrefab, pos));
   if (text)
     if (auto* t = text->GetComponent<engine::TextMesh>()) t->text = "-2";
@@ -298,6 +307,7 @@ engine::Sequence GameplayController::ReduceShootTrigger(Vector3 pos) {
 
 engine::Sequence GameplayController::AddShootTrigger(Vector3 pos) {
   --AddedShootBubble;
+  Sound(&AudioClipManager::MamaHappy);
   engine::Ref<engine::GameObject> text(CreateFloatingText(plusTextPrefab, pos));
   if (text)
     if (auto* t = text->GetComponent<engine::TextMesh>()) {

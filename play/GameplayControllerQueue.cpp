@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
 
@@ -205,6 +206,7 @@ engine::Sequence GameplayController::SwappingBubble() {
     if (down) down->moveTo(PositionOf(WaitingPosition), 0.12f, {0, -2.5f, 0});
     if (up) up->moveTo(PositionOf(LoadedPosition), 0.12f, {0, 2.5f, 0});
   }
+  Sound(&AudioClipManager::Swap);
   Vector3 remembered = down ? down->transform().localScale : Vector3::one();
   if (down && up) down->transform().localScale = up->transform().localScale;
   co_await zeroPointTwentyFive;

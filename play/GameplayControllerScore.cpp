@@ -13,8 +13,20 @@
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "rules/ScoreRules.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
+
+namespace {
+
+// The combo popup rises in pitch with the combo: the first shown combo (2) plays Combo1, from 5 on Combo4.
+void (AudioClipManager::*ComboSound(int combo))() {
+  constexpr void (AudioClipManager::*kCombos[])() = {&AudioClipManager::Combo1, &AudioClipManager::Combo2,
+                                                      &AudioClipManager::Combo3, &AudioClipManager::Combo4};
+  return kCombos[std::clamp(combo - 2, 0, 3)];
+}
+
+}  // namespace
 
 Vector3 GameplayController::CalculateLowestPosition(const std::vector<engine::Ref<Bubble>>& bubbleList) {
   const Bubble* lowest = nullptr;
@@ -99,7 +111,7 @@ engine::Sequence GameplayController::ShowStarBar(int starInd) {
   }
 }
 
-void GameplayController::UpdateBottleStatus(int, bool) {}
+void GameplayController::UpdateBottleStatus(int bubbleType, bool) { lanternReports.push_back(bubbleType); }
 
 void GameplayController::SetComboCount(int inc) {
   if (GameManager* gm = GameManager::currentInstance) gm->ComboCount = inc;
@@ -117,6 +129,7 @@ void GameplayController::ShowComboPopup(int combo) {
   ComboDisplayer->SetActive(true);
   ComboDisplayer->transform().localPosition = Vector3::zero();
   if (FairyAnimator) FairyAnimator->Play("Appear");
+  Sound(ComboSound(combo));
   if (ComboNumText) ComboNumText->text = std::to_string(combo);
   engine::Debug::Log("ShowComboPopup111");
   float side = engine::Random::Range(0, 2) == 0 ? 6.0f : -6.0f;

@@ -1,26 +1,98 @@
 #pragma once
-// The one sound manager: one operation per game event. The game tells it what happened and
-// never asks back; each operation is silent here until the sound of the event is wired.
+// The one sound manager: an effects source, a music source and one operation per game event.
+// The first manager made becomes the instance and outlives every scene; a later one (a scene that
+// also holds a manager) leaves it in place.
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 class AudioClipManager : public engine::Component {
  public:
   static inline AudioClipManager* instance = nullptr;
-  AudioClipManager() { instance = this; }
-  ~AudioClipManager() override {
-    if (instance == this) instance = nullptr;
-  }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  static inline bool isSound = true;  // effects on
+  static inline bool isMusic = true;  // music on
 
-  // A thrown bubble bounced off a side wall.
-  virtual void Bounce() {}
-  // A thrown bubble landed beside a spike bubble.
-  virtual void SpikeHit() {}
-  // A thrown bubble landed beside a death bubble, or a death bubble popped.
-  virtual void DeathActive() {}
-  virtual void DeathHit() {}
-  // A cannon fired.
-  virtual void Explosion() {}
+  ~AudioClipManager() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  static AudioClipManager* GetInstance() { return instance; }
+
+  engine::Ref<engine::AudioSource> audio;  // effects
+  engine::Ref<engine::AudioSource> music;
+  engine::AudioClipPtr menuMusic, gameMusic;
+  std::string fadeClip;  // not used by any step
+
+  engine::AudioClipPtr sfxExplosion, sfxButtonTap, sfxButtonRelease, sfxBomb, sfxCoin, sfxSwap, sfxTouched, sfxDrop,
+      sfxReadyGo, sfxThrow, sfxPop, sfxMetalPop, sfxSpikePop, sfxSpikeHit, sfxArrow, sfxBounce, sfxBounceHit,
+      sfxBubbleLand, sfxMorphChange, sfxTallyStar, sfxPopupApprear, sfxVictory1, sfxVictory2, sfxVictory3, sfxFailed1,
+      sfxFailed2, sfxZavIruzLaugh, sfxZavIruzHit, sfxDeathActive, sfxDeathHit;
+  std::vector<engine::AudioClipPtr> sfxMama, sfxLantern, sfxKits, sfxEffect, sfxCombo, sfxFirework, sfxBg;
+
+  // Effects: each plays its clip once on `audio`, and nothing while effects are off.
+  void Throw() { PlayEffect(sfxThrow); }
+  void Swap() { PlayEffect(sfxSwap); }
+  void Bounce() { PlayEffect(sfxBounce); }
+  void Pop() { PlayEffect(sfxPop); }
+  void MetaPop() { PlayEffect(sfxMetalPop); }
+  void SpikePop() { PlayEffect(sfxSpikePop); }
+  void SpikeHit() { PlayEffect(sfxSpikeHit); }
+  void BounceHit() { PlayEffect(sfxBounceHit); }
+  void Land() { PlayEffect(sfxBubbleLand); }
+  void ReadyGo() { PlayEffect(sfxReadyGo); }
+  void MorphChange() { PlayEffect(sfxMorphChange); }
+  void Explosion() { PlayEffect(sfxBomb); }
+  void DeathActive() { PlayEffect(sfxDeathActive); }
+  void DeathHit() { PlayEffect(sfxDeathHit); }
+  void ZavIruzHit() { PlayEffect(sfxZavIruzHit); }
+  void ZavIruzLaugh() { PlayEffect(sfxZavIruzLaugh); }
+  void Fail() { PlayEffect(sfxFailed1); }
+  void Win() { PlayEffect(sfxVictory3); }
+  void TallyStar() { PlayEffect(sfxTallyStar); }
+  void PopupApprear() { PlayEffect(sfxPopupApprear); }
+  void TapButton() { PlayEffect(sfxButtonTap); }
+  void ReleaseButton() { PlayEffect(sfxButtonRelease); }
+  void MamaHappy() { PlayEffect(sfxMama, 0); }
+  void MamaSad() { PlayEffect(sfxMama, 1); }
+  void LanternTap() { PlayEffect(sfxLantern, 0); }
+  void LanternFill() { PlayEffect(sfxLantern, 1); }
+  void LanternFull() { PlayEffect(sfxLantern, 2); }
+  void Cry() { PlayEffect(sfxKits, 0); }
+  void UnLockEnd() { PlayEffect(sfxKits, 1); }
+  void Vine() { PlayEffect(sfxEffect, 0); }
+  void Fire() { PlayEffect(sfxEffect, 1); }
+  void Sun() { PlayEffect(sfxEffect, 2); }
+  void Water() { PlayEffect(sfxEffect, 3); }
+  void Dragon1() { PlayEffect(sfxEffect, 4); }
+  void Dragon2() { PlayEffect(sfxEffect, 5); }
+  void Combo1() { PlayEffect(sfxCombo, 0); }
+  void Combo2() { PlayEffect(sfxCombo, 1); }
+  void Combo3() { PlayEffect(sfxCombo, 2); }
+  void Combo4() { PlayEffect(sfxCombo, 3); }
+  void Burst() { PlayEffect(sfxFirework, 0); }
+  void Shoot() { PlayEffect(sfxFirework, 1); }
+
+  // Music: Play starts (or resumes) `music` when music is on; Pause pauses it whatever the switch.
+  void Play();
+  void Pause();
+  // A scene's music: the same loop that already sounds carries on; another one starts from its
+  // beginning. Plays only when music is on.
+  void PlayMusic(const engine::AudioClipPtr& clip);
+
+  // The stored switches, read when the manager becomes the instance (so a muted game stays muted
+  // from the first frame, not only once a settings panel opens).
+  void ApplyStoredSwitches();
+
+ private:
+  void PlayEffect(const engine::AudioClipPtr& clip);
+  void PlayEffect(const std::vector<engine::AudioClipPtr>& clips, std::size_t index);
 };
+
+// The sound of a game event, when a manager exists: `Sound(&AudioClipManager::Pop);`.
+inline void Sound(void (AudioClipManager::*event)()) {
+  if (AudioClipManager* a = AudioClipManager::instance) (a->*event)();
+}

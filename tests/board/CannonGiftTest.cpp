@@ -38,7 +38,7 @@ TEST(CannonGiftTest, CannonFiresIntoTheNearestFreeCellInSearchOrder) {
     EXPECT_EQ(s.Grid(), c.after) << c.picture;
     EXPECT_FALSE(s.board->needUpdateBoard);
     EXPECT_EQ(cannon->count, 0);
-    EXPECT_EQ(s.audio->explosionCount, 1);
+    EXPECT_EQ(s.sound.Count("bomb"), 1);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(CannonGiftTest, CannonWithNoFreeCellStopsSearching) {
   size_t before = s.board->_bubbleList.size();
   FirstCannon(s)->Randomchance();
   EXPECT_EQ(s.board->_bubbleList.size(), before);
-  EXPECT_EQ(s.audio->explosionCount, 0);
+  EXPECT_EQ(s.sound.Count("bomb"), 0);
 }
 
 TEST(CannonGiftTest, AntiBoostersEmptyTheirBubbles) {

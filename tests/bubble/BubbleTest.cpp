@@ -5,8 +5,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "play/ArrowController.h"
 #include "services/audio/AudioClipManager.h"
+#include "support/SoundRecorder.h"
 #include "support/BoardPicture.h"
-#include "support/Recorders.h"
 
 using boardtest::BoardScene;
 using engine::Vector3;
@@ -133,8 +133,8 @@ TEST_F(BubbleTest, RecolouringReplacesTheDisplay) {
 }
 
 TEST_F(BubbleTest, PowerBitsAddUpAndAllFourPrepareTheBirds) {
-  testsupport::RecordingEffect* effect = nullptr;
-  s.harness.Build([&] { effect = engine::GameObject::Create("Effect")->AddComponent<testsupport::RecordingEffect>(); });
+  Effect* effect = nullptr;
+  s.harness.Build([&] { effect = engine::GameObject::Create("Effect")->AddComponent<Effect>(); });
   Bubble* b = Make(1);
   EXPECT_EQ(b->effectID, 0);
   b->UpdateEffectID(5);
@@ -188,10 +188,10 @@ TEST_F(BubbleTest, ChangeRandomColorKeepsToOrdinaryColours) {
 }
 
 struct FlightTest : BubbleTest {
-  testsupport::RecordingAudio* audio = nullptr;
+  SoundRecorder sound;
   Bubble* b = nullptr;
   void SetUp() override {
-    s.harness.Build([&] { audio = engine::GameObject::Create("Audio")->AddComponent<testsupport::RecordingAudio>(); });
+    s.harness.Build([&] { sound.MakeManager(); });
     b = Make(1);
     b->gameplayController = s.controller;
     // The controller's wall test: past a side wall by half a bubble.
@@ -213,12 +213,12 @@ TEST_F(FlightTest, StepsFixedDistancesAndBouncesOffTheWalls) {
     b->transform().SetPosition({c.startX, 0, 0});
     b->velocity = {c.vx, 0.1f};
     b->isMoving = true;
-    int bounces = audio->bounceCount;
+    int bounces = sound.Count("bounce");
     s.controller->StartSequence(b->Move());  // first step now
     EXPECT_NEAR(b->transform().position().x, c.wallX, 1e-5);
     EXPECT_NEAR(b->transform().position().y, 0.12f, 1e-6);
     EXPECT_FLOAT_EQ(b->velocity.x, -c.vx);
-    EXPECT_EQ(audio->bounceCount, bounces + 1);
+    EXPECT_EQ(sound.Count("bounce"), bounces + 1);
     s.harness.RunFrames(1);
     EXPECT_NEAR(b->transform().position().x, c.wallX - 1.2f * c.vx, 1e-5);
     b->isMoving = false;

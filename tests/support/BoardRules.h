@@ -13,14 +13,14 @@
 #include "play/GameplayController.h"
 #include "rules/MapData.h"
 #include "services/audio/AudioClipManager.h"
-#include "Recorders.h"
+#include "SoundRecorder.h"
 
 namespace boardtest {
 
 struct RulesScene : BoardScene {
   GameManager* manager = nullptr;
-  testsupport::RecordingAudio* audio = nullptr;
-  testsupport::RecordingBottle* bottle = nullptr;
+  SoundRecorder sound;
+  Bottle* bottle = nullptr;
 
   explicit RulesScene(std::uint64_t seed = 1) : BoardScene(seed) {
     BubbleBoard::needUpdateMoving = false;
@@ -30,8 +30,8 @@ struct RulesScene : BoardScene {
     Bubble::BUBBLE_COLLIDE_RADIUS = 0.32f;
     harness.Build([&] {
       manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-      audio = engine::GameObject::Create("AudioClipManager")->AddComponent<testsupport::RecordingAudio>();
-      bottle = engine::GameObject::Create("Bottles")->AddComponent<testsupport::RecordingBottle>();
+      sound.MakeManager();
+      bottle = engine::GameObject::Create("Bottles")->AddComponent<Bottle>();
       controller->bottles = bottle;
     });
   }

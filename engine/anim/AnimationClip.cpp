@@ -27,7 +27,8 @@ void SetColor(GameObject& go, Color c, bool alphaOnly) {
 }  // namespace
 
 float AnimationClip::WrapTime(float t) const {
-  if (length <= 0) return 0;
+  if (!(length > 0) || std::isnan(t)) return 0;
+  if (std::isinf(t)) return loop || t < 0 ? 0 : length;
   if (loop) {
     float w = std::fmod(t, length);
     return w < 0 ? w + length : w;
@@ -46,7 +47,8 @@ const Keyframe& HeldKey(const AnimationTrack& track, float t) {
 
 float SampleTrack(const AnimationTrack& track, float t, int c) {
   const auto& keys = track.keys;
-  if (t <= keys.front().time) return keys.front().value[c];
+  // Written so that a NaN time also takes the first key and never searches.
+  if (!(t > keys.front().time)) return keys.front().value[c];
   if (t >= keys.back().time) return keys.back().value[c];
   auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
   auto prev = next - 1;

@@ -3,6 +3,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -21,12 +24,33 @@ struct ParseError {
   std::string what;
 };
 
-float Num(element e) {
+// Limits of the numbers with a meaning beyond "some float": times and lengths up to an hour,
+// playback speeds up to a hundredfold, drawing orders in the 16-bit range sorting orders use.
+constexpr double kMaxSeconds = 3600;
+constexpr double kMaxSpeed = 100;
+constexpr double kMaxOrder = 32767;
+
+std::string NumberText(double d) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", d);
+  return buf;
+}
+
+// A number read from the file: finite and within [lo, hi] (by default, what a float holds), else
+// an error naming the key.
+float Num(element e, std::string_view key, double lo = -FLT_MAX, double hi = FLT_MAX) {
   double d;
-  if (e.get(d) == simdjson::SUCCESS) return static_cast<float>(d);
-  int64_t i;
-  if (e.get(i) == simdjson::SUCCESS) return static_cast<float>(i);
-  throw ParseError{"a number was expected"};
+  if (e.get(d) != simdjson::SUCCESS) {
+    int64_t i;
+    uint64_t u;
+    if (e.get(i) == simdjson::SUCCESS) d = static_cast<double>(i);
+    else if (e.get(u) == simdjson::SUCCESS) d = static_cast<double>(u);
+    else throw ParseError{"\"" + std::string(key) + "\" must be a number"};
+  }
+  if (!std::isfinite(d) || d < lo || d > hi)
+    throw ParseError{"\"" + std::string(key) + "\" is " + NumberText(d) + ", outside " + NumberText(lo) + " to " +
+                     NumberText(hi)};
+  return static_cast<float>(d);
 }
 
 std::string Str(element e) {
@@ -53,7 +77,7 @@ Keyframe ParseKey(object k, AnimationTrack& track) {
   Keyframe key;
   element e;
   if (!Has(k, "t", e)) throw ParseError{"a key without \"t\""};
-  key.time = Num(e);
+  key.time = Num(e, "t", 0, kMaxSeconds);
   switch (track.property) {
     case AnimProperty::Sprite:
       if (Has(k, "sprite", e) || Has(k, "v", e)) key.sprite = Str(e);
@@ -70,7 +94,7 @@ Keyframe ParseKey(object k, AnimationTrack& track) {
       if (e.get(a) == simdjson::SUCCESS) {
         int n = 0;
         for (element x : a) {
-          if (n < 4) key.value[n] = Num(x);
+          if (n < 4) key.value[n] = Num(x, "v");
           ++n;
         }
         if (track.property == AnimProperty::Position || track.property == AnimProperty::Scale) {
@@ -86,7 +110,7 @@ Keyframe ParseKey(object k, AnimationTrack& track) {
           throw ParseError{"rotation and alpha keys take one number"};
         }
       } else {
-        key.value[0] = Num(e);
+        key.value[0] = Num(e, "v");
         if (track.property != AnimProperty::Rotation && track.property != AnimProperty::Alpha)
           throw ParseError{"this property needs an array of numbers"};
       }
@@ -104,7 +128,13 @@ AnimationClip ParseClip(std::string name, object c) {
     if (e.get(b) == simdjson::SUCCESS) clip.loop = b;
   }
   if (Has(c, "next", e)) clip.next = Str(e);
-  if (Has(c, "speed", e)) clip.speed = Num(e);
+  if (Has(c, "speed", e)) {
+    try {
+      clip.speed = Num(e, "speed", -kMaxSpeed, kMaxSpeed);
+    } catch (const ParseError& err) {
+      throw ParseError{"clip '" + clip.name + "': " + err.what};
+    }
+  }
   float lastKey = 0;
   array tracks;
   if (Has(c, "tracks", e) && e.get(tracks) == simdjson::SUCCESS) {
@@ -132,7 +162,11 @@ AnimationClip ParseClip(std::string name, object c) {
       clip.tracks.push_back(std::move(track));
     }
   }
-  clip.length = Has(c, "length", e) ? Num(e) : lastKey;
+  try {
+    clip.length = Has(c, "length", e) ? Num(e, "length", 0, kMaxSeconds) : lastKey;
+  } catch (const ParseError& err) {
+    throw ParseError{"clip '" + clip.name + "': " + err.what};
+  }
   return clip;
 }
 
@@ -215,19 +249,19 @@ std::shared_ptr<AnimationSet> AnimationSet::Parse(std::string_view source, std::
           int n = 0;
           float xyz[3] = {0, 0, 0};
           for (element x : a)
-            if (n < 3) xyz[n++] = Num(x);
+            if (n < 3) xyz[n++] = Num(x, "position");
           part.position = {xyz[0], xyz[1], xyz[2]};
         }
-        if (Has(p, "rotation", v)) part.rotation = Num(v);
+        if (Has(p, "rotation", v)) part.rotation = Num(v, "rotation");
         if (Has(p, "scale", v) && v.get(a) == simdjson::SUCCESS) {
           int n = 0;
-          for (element x : a) (n == 0 ? part.scale.x : part.scale.y) = Num(x), ++n;
+          for (element x : a) (n == 0 ? part.scale.x : part.scale.y) = Num(x, "scale"), ++n;
         }
         if (Has(p, "size", v) && v.get(a) == simdjson::SUCCESS) {
           int n = 0;
-          for (element x : a) (n == 0 ? part.size.x : part.size.y) = Num(x), ++n;
+          for (element x : a) (n == 0 ? part.size.x : part.size.y) = Num(x, "size"), ++n;
         }
-        if (Has(p, "order", v)) part.order = static_cast<int>(Num(v));
+        if (Has(p, "order", v)) part.order = static_cast<int>(Num(v, "order", -kMaxOrder, kMaxOrder));
         set->parts.push_back(std::move(part));
       }
     if (!set->defaultState.empty() && !set->Find(set->defaultState))

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Resources.h"
@@ -147,12 +149,47 @@ TEST(AnimationSetTest, BrokenFilesGiveOneErrorNamingTheProblem) {
       {R"({"clips": {"A": {"tracks": [{"property": "alpha", "keys": [{"v": 1}]}]}}})", "Animation file 'bad': clip 'A': a key without \"t\""},
       {R"({"clips": {"A": {}}, "transitions": [{"to": "B", "trigger": "x"}]})", "Animation file 'bad': transition to unknown state 'B'"},
       {R"({"clips": {"A": {}}, "default": "C"})", "Animation file 'bad': default state 'C' is not a clip"},
+      // Numbers beyond a float, or beyond what their key can mean.
+      {R"({"clips": {"A": {"speed": 1e39}}})", "Animation file 'bad': clip 'A': \"speed\" is 1e+39, outside -100 to 100"},
+      {R"({"clips": {"A": {"loop": true, "length": 5.5e38}}})", "Animation file 'bad': clip 'A': \"length\" is 5.5e+38, outside 0 to 3600"},
+      {R"({"clips": {"A": {"length": -1}}})", "Animation file 'bad': clip 'A': \"length\" is -1"},
+      {R"({"clips": {"A": {"tracks": [{"property": "alpha", "keys": [{"t": 1e300, "v": 1}]}]}}})",
+       "Animation file 'bad': clip 'A': \"t\" is 1e+300"},
+      {R"({"clips": {"A": {"tracks": [{"property": "position", "keys": [{"t": 0, "v": [0, 4e38]}]}]}}})",
+       "Animation file 'bad': clip 'A': \"v\" is 4e+38"},
+      {R"({"parts": [{"name": "arm", "order": 3e9}]})", "Animation file 'bad': \"order\" is 3e+09, outside -32767 to 32767"},
+      {R"({"parts": [{"name": "arm", "order": -2147483649}]})", "Animation file 'bad': \"order\" is -2.14748e+09"},
+      {R"({"parts": [{"name": "arm", "rotation": -1e39}]})", "Animation file 'bad': \"rotation\" is -1e+39"},
+      {R"({"parts": [{"name": "arm", "scale": ["big", 1]}]})", "Animation file 'bad': \"scale\" must be a number"},
   };
   for (const Case& c : cases) {
     LogCapture log;
     EXPECT_EQ(AnimationSet::Parse("bad", c.json), nullptr) << c.json;
     ASSERT_EQ(log.Count(LogLevel::Error), 1) << c.json;
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << log.lines()[0].text;
+  }
+}
+
+// Whatever time a player hands in (a clip that ran for ever, NaN from a broken sum), sampling stays
+// within the keys and gives one of the track's own values.
+TEST(AnimationClipTest, SamplingIsSafeForAnyTime) {
+  auto set = AnimationSet::Parse("t", kBubble);
+  ASSERT_TRUE(set);
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const char* name : {"Idle", "Touched", "Break"}) {
+    const AnimationClip* clip = set->Find(name);
+    ASSERT_TRUE(clip);
+    for (float t : {nan, inf, -inf, 3e38f, -3e38f, -1.0f}) {
+      float w = clip->WrapTime(t);
+      EXPECT_TRUE(w >= 0 && w <= clip->length) << name << " at " << t << " wraps to " << w;
+      for (const AnimationTrack& track : clip->tracks) {
+        if (track.components == 0) continue;
+        float v = SampleTrack(track, t, 0);
+        EXPECT_TRUE(v == track.keys.front().value[0] || v == track.keys.back().value[0]) << name << " at " << t;
+        HeldKey(track, t);
+      }
+    }
   }
 }
 

@@ -274,9 +274,14 @@ bool MapData::AnalysicRandomData() {
   return true;
 }
 
-// Faults the format allows but the board cannot build: cells off the grid, two bubbles in one cell,
-// random identifiers without colours to draw, cannons without colours to fire.
+// Faults the format allows but the board cannot build or the level cannot end with: no bubble to
+// throw, cells off the grid, two bubbles in one cell, random identifiers without colours to draw,
+// cannons without colours to fire, a plus overlay on a power bubble (its pop never pays the extra
+// bubble out, so the level waits for it for ever).
 bool MapData::CheckBubbles() {
+  if (moves <= 0)
+    return Fail("key \"@remainingBubble\" holds \"" + std::to_string(moves) +
+                "\"; a level needs at least one bubble to throw");
   if (bubbleData.empty()) return Fail("key \"Bubble\" holds no bubbles; a level needs at least one");
   auto where = [](size_t i) { return "\"Bubble\"[" + std::to_string(i) + "] "; };
   // Coordinates first: the grid is sized from them.
@@ -305,6 +310,9 @@ bool MapData::CheckBubbles() {
       randomValue = rec[DATA_VALUE];
     }
     taken[cell] = true;
+    if (BubbleIds::IsPowerID(rec[TYPE_ID]) && rec[SUB_TYPE] == BubbleIds::SUB_PLUS)
+      return Fail(where(i) + "key \"@normalBubbleSubType\" holds \"15\", a plus overlay on the power bubble \"" +
+                  std::to_string(rec[TYPE_ID]) + "\", which is never paid out");
     if (randomKey) {
       size_t entry = static_cast<size_t>(BubbleIds::RandomIndex(randomValue));
       if (entry >= randomlist.size() || randomlist[entry].empty())

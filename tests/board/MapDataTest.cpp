@@ -112,6 +112,10 @@ TEST(MapDataTest, BrokenFilesLogOneErrorAndAreUnplayable) {
       {"bad_row", {"\"Bubble\"[7]", "\"@grid_y\"", "\"2000000000\""}},
       {"bad_same_cell", {"\"Bubble\"[7]", "(0, 9)"}},
       {"bad_cannon_without_colour", {"\"Bubble\"[7]", "\"79\"", "no colour"}},
+      // Levels that would load and never end.
+      {"bad_no_moves", {"\"@remainingBubble\"", "\"0\"", "at least one bubble to throw"}},
+      {"bad_negative_moves", {"\"@remainingBubble\"", "\"-3\""}},
+      {"bad_plus_on_power", {"\"Bubble\"[1]", "plus overlay", "\"5\""}},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;

@@ -84,7 +84,8 @@ int RecordingAudioBackend::GainOf(const Voice& v) const { return ToMixVolume(v.v
 void RecordingAudioBackend::Sync() {
   const double now = Now();
   for (auto& [id, v] : voices_) {
-    auto open = std::find_if(segments_.begin(), segments_.end(), [&](const Segment& s) { return s.voice == id && s.end < 0; });
+    auto open = std::find_if(segments_.begin(), segments_.end(),
+                             [&, voice = id](const Segment& s) { return s.voice == voice && s.end < 0; });
     const bool running = Running(v);
     if (open != segments_.end() && (!running || open->gain != GainOf(v))) {
       open->end = now;

@@ -12,7 +12,9 @@ build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBUBBLE_FUZZ=ON -DBUBBLE_BUILD_TESTS=OFF -DBUBBLE_BUILD_BENCH=OFF >/dev/null
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_prefs_loader fuzz_prefs_decrypt fuzz_language_loader)
+if [ ${#targets[@]} -eq 0 ]; then
+  for src in tools/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done
+fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 mkdir -p "$build/logs" "$build/crashes"

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
 
 class GameManager : public engine::Component {
  public:
@@ -25,4 +27,6 @@ class GameManager : public engine::Component {
   int result = 0;       // kits released so far
   bool isCompleted = false;
   std::array<int, 3> StarTargets{0, 0, 0};
+  // Scene objects a kit needs; wired by the scene, since lookups by name skip inactive objects.
+  engine::Ref<engine::GameObject> KitList, BabySaved;
 };

@@ -25,8 +25,10 @@ Vector3 SidePoint(float viewportX) {
 
 void Kid::Awake() {
   _transform = &transform();
-  kitList = engine::GameObject::Find("KitList");
-  babysaved = engine::GameObject::Find("BabySaved");
+  if (GameManager* gm = GameManager::currentInstance) {
+    kitList = gm->KitList;
+    babysaved = gm->BabySaved;
+  }
   if (!Children[0]) Children[0] = gameObject();
   if (!Children[1]) {
     engine::GameObject* free = engine::GameObject::Create("FreeLook", &transform());

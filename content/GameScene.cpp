@@ -168,7 +168,7 @@ void BuildGameScene() {
   FillBubbleCatalogue(*catalogue);
   host->AddComponent<Effect>();
   auto* lanterns = host->AddComponent<Bottle>();
-  host->AddComponent<GameManager>();
+  auto* gm = host->AddComponent<GameManager>();
   auto* gc = host->AddComponent<GameplayController>();
   auto* scene = host->AddComponent<GameSceneController>();
   auto* offer = host->AddComponent<ExtraBubblesOffer>();
@@ -228,8 +228,9 @@ void BuildGameScene() {
   engine::UIImage* bar = ui::Image("TopBar", hud, "art/hud_topbar", {0.5f, 1}, {480, 100}, {0, -50});
   GameObject* top = bar->gameObject();
   gc->txtScore = ui::Text("txtScore", top, "0", 24, {0.5f, 0.5f}, {150, 34}, {-140, 17});
-  gc->txtLevelText.emplace_back(ui::Text("txtLevelText", top, L("Level"), 16, {0.5f, 0.5f}, {70, 22}, {-16, 22}, kGold));
-  gc->txtLevelLabels.emplace_back(ui::Text("txtLevelLabel", top, "1", 16, {0.5f, 0.5f}, {40, 22}, {30, 22}, kGold));
+  // Label and number are one localised text ("Level {0}").
+  gc->txtLevelLabels.emplace_back(
+      ui::Text("txtLevelLabel", top, L("Level"), 16, {0.5f, 0.5f}, {120, 22}, {0, 22}, kGold));
   ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17});
   gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
   engine::UIImage* frame = ui::Image("StarBarFrame", top, "art/starbar_frame", {0.5f, 0.5f}, {341, 43}, {0, -24});
@@ -264,7 +265,7 @@ void BuildGameScene() {
   ready->SetActive(false);
   gc->ReadyGoText = ready;
   GameObject* ten = Banner(banners, "10MoveLeft", {0, 120});
-  ui::Text("Label", ten, L("10 moves left!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("Label", ten, Localisation::Format("Moves left: {0}", "10"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   ten->SetActive(false);
   gc->_10moveLeft = ten;
   GameObject* finish = Banner(banners, "FinishGame", {0, 60});
@@ -275,6 +276,8 @@ void BuildGameScene() {
   GameObject* saved = Banner(banners, "BabySaved", {0, 230});
   ui::Text("Label", saved, L("Kit rescued!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   saved->SetActive(false);
+  gm->BabySaved = saved;
+  gm->KitList = GameObject::Create("KitList");
 
   // Popups.
   GameObject* popups = Canvas("Popups", 10);

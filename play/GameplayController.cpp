@@ -40,7 +40,10 @@ GameplayController::GameplayController() {
 
 GameplayController::~GameplayController() { ClearInstance(); }
 
-void GameplayController::OnDestroy() { ClearInstance(); }
+void GameplayController::OnDestroy() {
+  EndFastForward();
+  ClearInstance();
+}
 
 void GameplayController::ClearInstance() {
   if (Instance == this) Instance = nullptr;
@@ -100,7 +103,7 @@ void GameplayController::StartGame() {
   }
 
   for (auto& t : txtLevelLabels)
-    if (t) t->text = std::to_string(level);
+    if (t) t->text = Localisation::Format("Level {0}", std::to_string(level));
   if (level == 1)
     for (auto& t : txtLevelText)
       if (t) t->text = Localisation::GetString("Level");
@@ -163,6 +166,8 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
 
 void GameplayController::Update() {
   if (!callStarted) return;
+  if (state == 5 && gameEnded && engine::Input::GetMouseButtonDown(0) && !engine::Input::pointerConsumed())
+    FastForwardVictory();
   bool inPlay = gameStarted && !gameEnded && !gamePaused;
   if (!inPlay) {
     // Touches are not read while paused or ended, so a lift then would be missed and leave the

@@ -207,6 +207,7 @@ class GameplayController : public IGameplayController {
   engine::Sequence Appear10MoveLeftPopup();
   engine::Sequence ReduceShootTrigger(engine::Vector3 pos) override;
   engine::Sequence AddShootTrigger(engine::Vector3 pos) override;
+  engine::Vector3 CounterLanding() const;
   void Add10ExtraShoot(int addNumber);
   static void AddExtraShoot(int addNumber);
   engine::Sequence tweenTo(engine::GameObject* obj, engine::Vector3 destination, float duration,
@@ -214,6 +215,12 @@ class GameplayController : public IGameplayController {
   // Set by the booster bar while its coin shop (and the extra-bubbles offer) is open.
   bool coinShopShown = false;
   bool loseMenuStarted = false;
+  // A tap during the closing bonus runs the rest of the victory faster, to the menu; every point
+  // and star is still counted by the same steps.
+  static constexpr float VICTORY_FAST_FORWARD = 8;
+  bool victoryFastForward = false;
+  void FastForwardVictory();
+  void EndFastForward();
 
   // The lanterns' share of a resolution; recorded until the lanterns themselves exist.
   void UpdateBottleStatus(int bubbleType, bool isForced) override;

@@ -22,6 +22,7 @@
 #include "rules/LevelSelectController.h"
 #include "rules/NumberFormat.h"
 #include "rules/ScoreRules.h"
+#include "services/Localisation.h"
 #include "services/PrefKeys.h"
 #include "services/audio/AudioClipManager.h"
 
@@ -36,6 +37,13 @@ void SetPauseInteractable(GameSceneController* scene, bool on) {
 void PlayClip(engine::GameObject* obj, const char* clip) {
   if (!obj) return;
   if (auto* anim = obj->GetComponent<engine::AnimationPlayer>()) anim->Play(clip);
+}
+
+// The end banner is built inactive, and an inactive player is never advanced: show it first.
+void PlayBanner(engine::AnimationPlayer* banner, const char* clip) {
+  if (!banner) return;
+  banner->gameObject()->SetActive(true);
+  banner->Play(clip);
 }
 
 }  // namespace
@@ -119,7 +127,7 @@ engine::Sequence GameplayController::StartVictorySequence() {
   }
   co_await onePointThree;
 
-  if (FinishGameAnimator) FinishGameAnimator->Play("Win");
+  PlayBanner(FinishGameAnimator.get(), "Win");
   co_await threeSecond;
 
   GameManager* gm = GameManager::currentInstance;
@@ -141,8 +149,21 @@ engine::Sequence GameplayController::StartVictorySequence() {
   StartSequence(ShowWinMenuSequence(stars, bonusCoin));
 }
 
+void GameplayController::FastForwardVictory() {
+  if (victoryFastForward) return;
+  victoryFastForward = true;
+  engine::Time::SetTimeScale(VICTORY_FAST_FORWARD);
+}
+
+void GameplayController::EndFastForward() {
+  if (!victoryFastForward) return;
+  victoryFastForward = false;
+  engine::Time::SetTimeScale(1);
+}
+
 engine::Sequence GameplayController::ShowWinMenuSequence(int star, int bonusCoin) {
   co_await zeroPointFive;
+  EndFastForward();
   Sound(&AudioClipManager::Win);
   int shown = coinNum;
   coinNum += bonusCoin;
@@ -216,7 +237,7 @@ engine::Sequence GameplayController::ShowLoseMenuSequence() {
     co_await twoSecond;
   }
   Sound(&AudioClipManager::ZavIruzLaugh);
-  if (FinishGameAnimator) FinishGameAnimator->Play("Lose");
+  PlayBanner(FinishGameAnimator.get(), "Lose");
   co_await engine::Wait(1.2f);
   Sound(&AudioClipManager::Fail);
   needUpdateRemainBubble = true;
@@ -234,7 +255,17 @@ engine::Sequence GameplayController::Appear10MoveLeftPopup() {
   co_await engine::Wait(waitToFinishTime + 0.2f);
   if (!_10moveLeft) co_return;
   _10moveLeft->SetActive(true);
+  // The count is the real one: a Zaviruz can take several bubbles in one throw.
+  if (auto* label = _10moveLeft->GetComponentInChildren<engine::UIText>())
+    label->text = Localisation::Format("Moves left: {0}", std::to_string(BubblesLeft()));
   PlayClip(_10moveLeft.get(), "_10MoveLeftAppear");
+}
+
+// The floating "-2"/"+2" ends just above the bubbles-left counter, so the new count stays readable.
+Vector3 GameplayController::CounterLanding() const {
+  if (!txtRemain) return Vector3::zero();
+  Vector3 p = txtRemain->transform().position();
+  return {p.x, p.y + 0.62f, p.z};
 }
 
 engine::GameObject* GameplayController::CreateFloatingText(const engine::Prefab& prefab, Vector3 pos) {
@@ -293,7 +324,7 @@ engine::Sequence GameplayController::ReduceShootTrigger(Vector3 pos) {
   needUpdateRemainBubble = true;
 
   co_await zeroPointFour;
-  if (text && txtRemain) StartSequence(tweenTo(text.get(), txtRemain->transform().position(), 0.6f, {0, 0, 0}));
+  if (text && txtRemain) StartSequence(tweenTo(text.get(), CounterLanding(), 0.6f, {0, 0, 0}));
   co_await zeroPointSix;
   PlayClip(txtRemain ? txtRemain->gameObject() : nullptr, "CounterText");
   if (text) engine::Destroy(text.get(), 0.1f);
@@ -320,7 +351,7 @@ engine::Sequence GameplayController::AddShootTrigger(Vector3 pos) {
     CreateQueueBubble();
   }
   co_await zeroPointFour;
-  if (text && txtRemain) StartSequence(tweenTo(text.get(), txtRemain->transform().position(), 0.6f, {0, 0, 0}));
+  if (text && txtRemain) StartSequence(tweenTo(text.get(), CounterLanding(), 0.6f, {0, 0, 0}));
   co_await zeroPointSix;
   PlayClip(txtRemain ? txtRemain->gameObject() : nullptr, "CounterText");
   if (text) engine::Destroy(text.get(), 0.1f);

@@ -86,3 +86,9 @@ void Localisation::ResetForTesting() {
   s.LanguageLoaded = false;
   s.newbyLanguage.clear();
 }
+
+std::string Localisation::Format(std::string_view key, std::string_view value) {
+  std::string text = GetString(key);
+  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}

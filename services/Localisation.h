@@ -12,6 +12,9 @@ class Localisation {
   // The translation; for a key not in the table, logs "Unknown string: '<key>'" and returns "^" + key.
   static std::string GetString(std::string_view key);
   static Languages GetCurrentLanguage();
+  // The translation of a key holding "{0}", with the value put in its place: label and number stay
+  // one text, so each language orders and spaces them its own way.
+  static std::string Format(std::string_view key, std::string_view value);
 
   static void DetectLanguage();
   static void LoadLanguage();

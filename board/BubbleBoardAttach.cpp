@@ -21,17 +21,19 @@ namespace {
 
 constexpr float RAD2DEG = 57.29578f;
 
-bool OwnedBy(const engine::Collider2D* c, const engine::GameObject* root) {
+// A bumper's own shape, the collider of its display.
+bool IsBumperShape(const engine::Collider2D* c) {
   for (const engine::Transform* t = &c->gameObject()->transform(); t; t = t->parent())
-    if (t->gameObject() == root) return true;
+    if (const Bubble* b = t->gameObject()->GetComponent<Bubble>()) return b->IsABounce();
   return false;
 }
 
-// The bumpers' shapes near the flying bubble: any collider within 0.2 of it that is not its own.
+// Whether a bumper's shape lies within 0.2 of the flying bubble. Only bumpers count: the aiming
+// area, falling bubbles and the bubble's own probe are no part of the rule.
 bool BumperShapeNear(Bubble* root) {
   engine::Vector3 p = root->transform().position();
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.2f))
-    if (!OwnedBy(c, root->gameObject())) return true;
+    if (IsBumperShape(c)) return true;
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
 #include "bubble/MovingQueue.h"
+#include "bubble/BubbleAnim.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -90,6 +91,8 @@ void CannonBubbleManager::CreateBubbleCannonShot(int colour, int x, int y) {
   if (engine::Animator* a = anim.get()) {
     a->SetEnabled(true);
     a->Play("CannonShot");
+  } else {
+    BubbleAnim::Play(gameObject(), "CannonShot");
   }
   if (AudioClipManager::instance) AudioClipManager::instance->Explosion();
   if (MovingQueue* mover = bubble->movingQueue.get())

@@ -1,5 +1,5 @@
 #pragma once
-// The booster bar of a level. The board tells it which hazards the level holds.
+// The booster bar of a level. The board tells it which hazards the level holds and never asks back.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -10,5 +10,5 @@ class BoosterManager : public engine::Component {
       antiLaternDrain;
 
   // The fourth slot shows the guard against the level's hazard instead of the dragon egg.
-  void SetActiveAntiBooster(int type);
+  virtual void SetActiveAntiBooster(int type);
 };

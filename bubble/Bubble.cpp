@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "rules/BubbleIds.h"
+#include "rules/LevelColours.h"
 
 void Bubble::Awake() {
   m_transform = &transform();
@@ -63,7 +64,7 @@ void Bubble::SetBubbleColor(int typeId, int special_, bool, int subID_, int valu
   engine::GameObject* showing = nullptr;
   if (typeId == BubbleIds::QUESTION) {
     dataValue = BubbleIds::QUESTION;
-    ID = engine::Random::Range(0, 4);
+    ID = LevelColours::RandomOfCurrentLevel();
     showing = MakePart(ID, {}, m_transform, randomColour);
     showing->transform().localScale = engine::Vector3::one();
     ShowingPart = showing;
@@ -170,7 +171,7 @@ void Bubble::SetPartVisible() {
 }
 
 void Bubble::ChangeRandomColor() {
-  ID = engine::Random::Range(0, 4);
+  ID = LevelColours::RandomOfCurrentLevel();
   if (ShowingPart) BubbleDisplay::SetSprite(ShowingPart.get(), SpriteManager::GetSprite(ID, 0));
 }
 

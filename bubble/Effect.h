@@ -1,5 +1,6 @@
 #pragma once
-// The effect player of the game scene (power blasts, dragon birds).
+// The effect player of the game scene (power blasts, dragon birds). The bubbles tell it what to
+// play and never ask back; each operation does nothing here until its effect is built.
 #include "engine/Component.h"
 
 class Effect : public engine::Component {
@@ -13,7 +14,6 @@ class Effect : public engine::Component {
     if (instance == this) instance = nullptr;
   }
 
-  // Prepares the birds of the dragon sequence; counted until the birds themselves exist.
-  void CreateBird() { ++birdsPrepared; }
-  int birdsPrepared = 0;
+  // Prepares the birds of the dragon sequence.
+  virtual void CreateBird() {}
 };

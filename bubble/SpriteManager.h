@@ -10,7 +10,7 @@ class SpriteManager : public engine::Component {
   static inline SpriteManager* instance = nullptr;
 
   std::vector<std::string> BubbleSprites{"art/bubble_blue", "art/bubble_red", "art/bubble_yellow",
-                                         "art/bubble_green", "art/bubble_purple"};
+                                         "art/bubble_green", "art/bubble_purple", "art/bubble_pink"};
   std::string TransparentBubble = "art/bubble_empty";
 
   void OnEnable() override { instance = this; }
@@ -21,9 +21,11 @@ class SpriteManager : public engine::Component {
     if (instance == this) instance = nullptr;
   }
 
-  // The sprite of an ordinary colour (ids 0-4); empty otherwise. The second value has no effect.
+  // The sprite of an ordinary colour (ids 0-3, 4 the purple display, 69 purple, 70 pink); empty
+  // otherwise. The second value has no effect.
   std::string GetSpriteWithID(int id, int) const {
-    return id >= 0 && id < static_cast<int>(BubbleSprites.size()) ? BubbleSprites[id] : std::string();
+    int index = id == 69 ? 4 : id == 70 ? 5 : id;
+    return index >= 0 && index < static_cast<int>(BubbleSprites.size()) ? BubbleSprites[index] : std::string();
   }
   static std::string GetSprite(int id, int unused) {
     return instance ? instance->GetSpriteWithID(id, unused) : std::string();

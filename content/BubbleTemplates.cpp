@@ -9,6 +9,8 @@
 #include "bubble/MovingQueue.h"
 #include "content/SpriteDisplay.h"
 #include "engine/GameObject.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/physics/BoxCollider2D.h"
 
 namespace content {
 namespace {
@@ -29,14 +31,28 @@ engine::Prefab Empty(std::string name) {
   return p;
 }
 
+// A bumper: the bubble with its rubber bar. The bar is the shape a flying bubble's sideways and
+// wall-corner tests overlap (a trigger, so falling bubbles pass through it).
+engine::Prefab BumperDisplay(int design) {
+  engine::Prefab p = Display("Bumper_" + std::to_string(design), "bumper_" + std::to_string(design));
+  p.build = [art = "art/bumper_" + std::to_string(design)](engine::GameObject& root) {
+    AddSprite(root, art);
+    // The bar of the art: 108 x 28 of its 128 x 128 view box, a display being 0.6 across.
+    auto* bar = root.AddComponent<engine::BoxCollider2D>(engine::Vector2{108 * 0.6f / 128, 28 * 0.6f / 128});
+    bar->isTrigger = true;
+  };
+  return p;
+}
+
 engine::Prefab SmokeDisplay() {
   engine::Prefab p;
   p.name = "SmokeBubble";
   p.build = [](engine::GameObject& root) {
     AddSprite(root, "art/bubble_smoke");
-    // The first child is the cloud the board scales and shows per kind.
+    // The first child is the cloud the board scales and shows per kind, and the turns toggle.
     engine::GameObject* cloud = engine::GameObject::Create("SmokeCloud", &root.transform());
-    AddSprite(*cloud, "art/smoke_cloud", 1);
+    auto* rig = cloud->AddComponent<engine::SkeletonAnimation>("anim/smoke");
+    rig->SetAnimation("smoke_bubble", true);
   };
   return p;
 }
@@ -46,7 +62,9 @@ engine::Prefab CannonDisplay() {
   p.name = "CannonBubble";
   p.build = [](engine::GameObject& root) {
     AddSprite(root, "art/cannon_base");
+    // The art points up; turned a quarter so that the cannon's rotation is the direction it fires.
     engine::GameObject* barrel = engine::GameObject::Create("Barrel", &root.transform());
+    barrel->transform().localEulerAngles = {0, 0, -90};
     AddSprite(*barrel, "art/cannon_barrel", 1);
     root.AddComponent<CannonBubbleManager>();
   };
@@ -61,8 +79,7 @@ void FillBubbleCatalogue(BubblePrefabManager& c) {
     c.NormalBubblePrefabs[i] = Display(std::string("Bubble_") + kColours[i], std::string("bubble_") + kColours[i]);
   c.SpecialPrefabs[2] = Display("DeathBubble", "bubble_death");
   c.SpecialPrefabs[3] = Display("CloudBubble", "bubble_cloud");
-  for (int i = 0; i < 3; ++i)
-    c.BumperPrefabs[i] = Display("Bumper_" + std::to_string(i + 1), "bumper_" + std::to_string(i + 1));
+  for (int i = 0; i < 3; ++i) c.BumperPrefabs[i] = BumperDisplay(i + 1);
   c.firePrefab = Display("FireBubble", "bubble_fire");
   c.waterPrefab = Display("WaterBubble", "bubble_water");
   c.leafPrefab = Display("VineBubble", "bubble_vine");

@@ -7,6 +7,7 @@
 #include "bubble/Bottle.h"
 #include "bubble/Effect.h"
 #include "bubble/MovingQueue.h"
+#include "bubble/SpriteManager.h"
 #include "content/BubbleTemplates.h"
 #include "content/SoundManager.h"
 #include "content/UiBuild.h"
@@ -167,6 +168,7 @@ void BuildGameScene() {
   auto* catalogue = host->AddComponent<BubblePrefabManager>();
   FillBubbleCatalogue(*catalogue);
   host->AddComponent<Effect>();
+  host->AddComponent<SpriteManager>();
   auto* lanterns = host->AddComponent<Bottle>();
   auto* gm = host->AddComponent<GameManager>();
   auto* gc = host->AddComponent<GameplayController>();

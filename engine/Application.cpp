@@ -1,13 +1,13 @@
 #include "engine/Application.h"
 
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <random>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -25,11 +25,6 @@ std::string& CachedDeviceId() {
   return id;
 }
 
-void MakeDirs(const std::string& path) {
-  for (size_t i = 1; i <= path.size(); ++i)
-    if (i == path.size() || path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
-}
-
 }  // namespace
 
 std::string Application::persistentDataPath() {
@@ -44,7 +39,7 @@ std::string Application::persistentDataPath() {
   }
   if (path.empty()) path = ".";
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  MakeDirs(path);
+  platform::MakeFolders(path);
   return path;
 }
 

@@ -1,13 +1,11 @@
 #include "engine/AtomicFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
@@ -23,44 +21,37 @@ bool Fail(std::string* error, const std::string& what, const std::string& path) 
   return false;
 }
 
+// Reports the failure, then drops the temporary file without losing the reason.
+bool FailAndRemove(std::string* error, const std::string& what, const std::string& tmp) {
+  Fail(error, what, tmp);
+  int err = errno;
+  platform::RemoveFile(tmp);
+  errno = err;
+  return false;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string* error) {
-  std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp = path + ".tmp-" + std::to_string(platform::ProcessId());
+  int fd = platform::CreateFile(tmp);
   if (fd < 0) return Fail(error, "cannot create", tmp);
-  const char* p = content.data();
-  size_t left = content.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      Fail(error, "cannot write", tmp);
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
+  if (!platform::WriteAll(fd, content)) {
+    platform::CloseFile(fd);
+    return FailAndRemove(error, "cannot write", tmp);
   }
-  if (::fsync(fd) != 0) {
-    Fail(error, "cannot flush", tmp);
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return false;
+  if (!platform::SyncFile(fd)) {
+    platform::CloseFile(fd);
+    return FailAndRemove(error, "cannot flush", tmp);
   }
-  ::close(fd);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (!platform::CloseFile(fd)) return FailAndRemove(error, "cannot close", tmp);
+  if (!platform::RenameFile(tmp, path)) {
     Fail(error, "cannot rename over", path);
-    ::unlink(tmp.c_str());
+    platform::RemoveFile(tmp);
     return false;
   }
   // Make the rename itself durable.
-  int dir = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  platform::SyncFolder(Folder(path));
   return true;
 }
 
@@ -73,11 +64,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return ss.str();
 }
 
-bool FileExists(const std::string& path) {
-  struct stat st{};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool FileExists(const std::string& path) { return platform::Inspect(path).kind == platform::PathKind::File; }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const std::string& path) { return platform::RemoveFile(path); }
 
 }  // namespace engine

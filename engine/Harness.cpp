@@ -1,7 +1,5 @@
 #include "engine/Harness.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 
 #include "engine/Application.h"
@@ -10,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessRenderer.h"
 
@@ -18,8 +17,7 @@ namespace engine {
 Harness::Harness(std::uint64_t seed) : log_(true) {
   Engine::Reset();
   Random::InitState(seed);
-  char tmpl[] = "/tmp/bubble-harness-XXXXXX";
-  if (char* dir = ::mkdtemp(tmpl)) dataFolder_ = dir;
+  dataFolder_ = platform::MakeTemporaryFolder("/tmp/bubble-harness-").value_or("");
   Application::SetPersistentDataPathForTesting(dataFolder_);
   PlatformPrefs::Reload();
 }

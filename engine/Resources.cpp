@@ -1,26 +1,13 @@
 #include "engine/Resources.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-
 #include "engine/AtomicFile.h"
+#include "engine/platform/FileSystem.h"
 
 namespace engine {
 namespace {
 
-std::string ExecutableDir() {
-  char buf[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  if (n <= 0) return ".";
-  std::string path(buf, static_cast<size_t>(n));
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 std::vector<std::string> DefaultRoots() {
-  std::string exe = ExecutableDir();
+  std::string exe = platform::ExecutableFolder();
   std::vector<std::string> candidates{exe + "/data", exe + "/../share/bubble-shooter/data"};
 #ifdef BUBBLE_BUILD_DATA_DIR
   candidates.push_back(BUBBLE_BUILD_DATA_DIR);
@@ -31,8 +18,7 @@ std::vector<std::string> DefaultRoots() {
   // Roots that do not exist are dropped once here rather than probed for every file.
   std::vector<std::string> roots;
   for (auto& c : candidates) {
-    struct stat st{};
-    if (::stat(c.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) roots.push_back(c);
+    if (platform::Inspect(c).kind == platform::PathKind::Directory) roots.push_back(c);
   }
   return roots;
 }

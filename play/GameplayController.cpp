@@ -152,6 +152,7 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
     mover->moveTo({p.x, 0, p.z}, newMoveTime, {0, 0, 0});
     co_await engine::Wait(newMoveTime);
   }
+  MoveBooster();
   co_await zeroPointSix;
   if (ReadyGoText) {
     Sound(&AudioClipManager::ReadyGo);
@@ -226,8 +227,10 @@ void GameplayController::Update() {
              booster && _loadedBubble && isSuperAim) {
     StartSequence(ToogleBlurBubbles(false, 1.3f));
   }
-  // Question bubbles change colour with the per-turn hazards, built separately.
-  NeedUpdateQuestionBubble = false;
+  if (NeedUpdateQuestionBubble) {
+    StartSequence(UpdateQuestionMarkBubbles(0.8f));
+    NeedUpdateQuestionBubble = false;
+  }
   UpdateHUD();
 }
 

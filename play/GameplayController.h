@@ -222,10 +222,17 @@ class GameplayController : public IGameplayController {
   void FastForwardVictory();
   void EndFastForward();
 
-  // The lanterns' share of a resolution; recorded until the lanterns themselves exist.
+  // The lanterns' share of a resolution; nothing to fill until the lanterns themselves exist.
   void UpdateBottleStatus(int bubbleType, bool isForced) override;
-  std::vector<int> lanternReports;
   int victoryAnnounced = 0, defeatAnnounced = 0;
+
+  // Per-turn hazards (GameplayControllerHazards.cpp).
+  engine::Sequence UpdateQuestionMarkBubbles(float waitTime);
+  engine::Sequence UpdateQuestionBubble(engine::Ref<Bubble> b);
+  engine::Sequence UpdateSmokeBubble();
+  engine::Sequence UpdateSmokeAnimation(engine::Ref<engine::GameObject> smoke);
+  engine::Sequence UpdateCannonBubble();
+  void MoveBooster();
 
   void AddToLstSmokeBubble(Bubble* b) override;
   void RemoveToLstSmokeBubble(Bubble* b) override;

@@ -195,7 +195,8 @@ void GameplayController::ShootBubble(Vector3 pos) {
   DestroyBranchArrow();
   state = 102;
   NeedUpdateFlyingBubbles = true;
-  // Smoke and cannon turns are per-turn hazards, built separately.
+  StartSequence(UpdateSmokeBubble());
+  StartSequence(UpdateCannonBubble());
 }
 
 int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {

@@ -111,7 +111,7 @@ engine::Sequence GameplayController::ShowStarBar(int starInd) {
   }
 }
 
-void GameplayController::UpdateBottleStatus(int bubbleType, bool) { lanternReports.push_back(bubbleType); }
+void GameplayController::UpdateBottleStatus(int, bool) {}
 
 void GameplayController::SetComboCount(int inc) {
   if (GameManager* gm = GameManager::currentInstance) gm->ComboCount = inc;

@@ -33,48 +33,49 @@ class AudioClipManager : public engine::Component {
       sfxFailed2, sfxZavIruzLaugh, sfxZavIruzHit, sfxDeathActive, sfxDeathHit;
   std::vector<engine::AudioClipPtr> sfxMama, sfxLantern, sfxKits, sfxEffect, sfxCombo, sfxFirework, sfxBg;
 
-  // Effects: each plays its clip once on `audio`, and nothing while effects are off.
-  void Throw() { PlayEffect(sfxThrow); }
-  void Swap() { PlayEffect(sfxSwap); }
-  void Bounce() { PlayEffect(sfxBounce); }
-  void Pop() { PlayEffect(sfxPop); }
-  void MetaPop() { PlayEffect(sfxMetalPop); }
-  void SpikePop() { PlayEffect(sfxSpikePop); }
-  void SpikeHit() { PlayEffect(sfxSpikeHit); }
-  void BounceHit() { PlayEffect(sfxBounceHit); }
-  void Land() { PlayEffect(sfxBubbleLand); }
-  void ReadyGo() { PlayEffect(sfxReadyGo); }
-  void MorphChange() { PlayEffect(sfxMorphChange); }
-  void Explosion() { PlayEffect(sfxBomb); }
-  void DeathActive() { PlayEffect(sfxDeathActive); }
-  void DeathHit() { PlayEffect(sfxDeathHit); }
-  void ZavIruzHit() { PlayEffect(sfxZavIruzHit); }
-  void ZavIruzLaugh() { PlayEffect(sfxZavIruzLaugh); }
-  void Fail() { PlayEffect(sfxFailed1); }
-  void Win() { PlayEffect(sfxVictory3); }
-  void TallyStar() { PlayEffect(sfxTallyStar); }
-  void PopupApprear() { PlayEffect(sfxPopupApprear); }
-  void TapButton() { PlayEffect(sfxButtonTap); }
-  void ReleaseButton() { PlayEffect(sfxButtonRelease); }
-  void MamaHappy() { PlayEffect(sfxMama, 0); }
-  void MamaSad() { PlayEffect(sfxMama, 1); }
-  void LanternTap() { PlayEffect(sfxLantern, 0); }
-  void LanternFill() { PlayEffect(sfxLantern, 1); }
-  void LanternFull() { PlayEffect(sfxLantern, 2); }
-  void Cry() { PlayEffect(sfxKits, 0); }
-  void UnLockEnd() { PlayEffect(sfxKits, 1); }
-  void Vine() { PlayEffect(sfxEffect, 0); }
-  void Fire() { PlayEffect(sfxEffect, 1); }
-  void Sun() { PlayEffect(sfxEffect, 2); }
-  void Water() { PlayEffect(sfxEffect, 3); }
-  void Dragon1() { PlayEffect(sfxEffect, 4); }
-  void Dragon2() { PlayEffect(sfxEffect, 5); }
-  void Combo1() { PlayEffect(sfxCombo, 0); }
-  void Combo2() { PlayEffect(sfxCombo, 1); }
-  void Combo3() { PlayEffect(sfxCombo, 2); }
-  void Combo4() { PlayEffect(sfxCombo, 3); }
-  void Burst() { PlayEffect(sfxFirework, 0); }
-  void Shoot() { PlayEffect(sfxFirework, 1); }
+  // Effects: each plays its clip once on `audio`, and nothing while effects are off. The game
+  // tells the manager what happened and never asks back.
+  virtual void Throw() { PlayEffect(sfxThrow); }
+  virtual void Swap() { PlayEffect(sfxSwap); }
+  virtual void Bounce() { PlayEffect(sfxBounce); }
+  virtual void Pop() { PlayEffect(sfxPop); }
+  virtual void MetaPop() { PlayEffect(sfxMetalPop); }
+  virtual void SpikePop() { PlayEffect(sfxSpikePop); }
+  virtual void SpikeHit() { PlayEffect(sfxSpikeHit); }
+  virtual void BounceHit() { PlayEffect(sfxBounceHit); }
+  virtual void Land() { PlayEffect(sfxBubbleLand); }
+  virtual void ReadyGo() { PlayEffect(sfxReadyGo); }
+  virtual void MorphChange() { PlayEffect(sfxMorphChange); }
+  virtual void Explosion() { PlayEffect(sfxBomb); }
+  virtual void DeathActive() { PlayEffect(sfxDeathActive); }
+  virtual void DeathHit() { PlayEffect(sfxDeathHit); }
+  virtual void ZavIruzHit() { PlayEffect(sfxZavIruzHit); }
+  virtual void ZavIruzLaugh() { PlayEffect(sfxZavIruzLaugh); }
+  virtual void Fail() { PlayEffect(sfxFailed1); }
+  virtual void Win() { PlayEffect(sfxVictory3); }
+  virtual void TallyStar() { PlayEffect(sfxTallyStar); }
+  virtual void PopupApprear() { PlayEffect(sfxPopupApprear); }
+  virtual void TapButton() { PlayEffect(sfxButtonTap); }
+  virtual void ReleaseButton() { PlayEffect(sfxButtonRelease); }
+  virtual void MamaHappy() { PlayEffect(sfxMama, 0); }
+  virtual void MamaSad() { PlayEffect(sfxMama, 1); }
+  virtual void LanternTap() { PlayEffect(sfxLantern, 0); }
+  virtual void LanternFill() { PlayEffect(sfxLantern, 1); }
+  virtual void LanternFull() { PlayEffect(sfxLantern, 2); }
+  virtual void Cry() { PlayEffect(sfxKits, 0); }
+  virtual void UnLockEnd() { PlayEffect(sfxKits, 1); }
+  virtual void Vine() { PlayEffect(sfxEffect, 0); }
+  virtual void Fire() { PlayEffect(sfxEffect, 1); }
+  virtual void Sun() { PlayEffect(sfxEffect, 2); }
+  virtual void Water() { PlayEffect(sfxEffect, 3); }
+  virtual void Dragon1() { PlayEffect(sfxEffect, 4); }
+  virtual void Dragon2() { PlayEffect(sfxEffect, 5); }
+  virtual void Combo1() { PlayEffect(sfxCombo, 0); }
+  virtual void Combo2() { PlayEffect(sfxCombo, 1); }
+  virtual void Combo3() { PlayEffect(sfxCombo, 2); }
+  virtual void Combo4() { PlayEffect(sfxCombo, 3); }
+  virtual void Burst() { PlayEffect(sfxFirework, 0); }
+  virtual void Shoot() { PlayEffect(sfxFirework, 1); }
 
   // Music: Play starts (or resumes) `music` when music is on; Pause pauses it whatever the switch.
   void Play();

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/physics/CircleCollider2D.h"
 #include "support/BoardRules.h"
 
 using boardtest::RulesScene;
@@ -108,16 +107,28 @@ TEST(BoardAttachTest, FlatBumperReversesTheVerticalStep) {
   ExpectVelocity(b->velocity, {0.1f, -0.2f}, "22");
   b->velocity = {0.1f, 0.2f};
   s.board->CalculateVelocity(b, s.board->GetBubbleAt(1, 0));
-  ExpectVelocity(b->velocity, {0.1f, -0.2f}, "41 alone");
-  // Beside another shape, bumper 41 reverses the horizontal step instead.
-  s.harness.Build([&] {
-    engine::GameObject* wall = engine::GameObject::Create("Shape");
-    wall->transform().SetPosition({0.1f, -3, 0});
-    wall->AddComponent<engine::CircleCollider2D>(0.1f);
-  });
-  b->velocity = {0.1f, 0.2f};
-  s.board->CalculateVelocity(b, s.board->GetBubbleAt(1, 0));
-  ExpectVelocity(b->velocity, {-0.1f, 0.2f}, "41 beside a shape");
+  ExpectVelocity(b->velocity, {0.1f, -0.2f}, "41 far from its bar");
+}
+
+TEST(BoardAttachTest, BumpersWithASidewaysRuleTurnABubbleAtTheEndOfTheirBar) {
+  // The bar of the display is the shape: a bubble that reaches it at its end goes back sideways,
+  // one that comes from below (too far from the thin bar) rebounds downwards.
+  for (int id : {23, 41, 22}) {
+    RulesScene s;
+    s.Make(". " + std::to_string(id));
+    Bubble* bumper = s.board->GetBubbleAt(1, 0);
+    engine::Vector3 at = bumper->transform().position();
+    float halfBar = 0.5f * 108 * 0.6f / 128 * Bubble::BUBBLE_SCALE;
+    Bubble* b = s.NewBubble(1);
+    s.StartFlight(b, {at.x - halfBar - 0.15f, at.y, 0}, {0.2f, 0.1f});
+    s.board->CalculateVelocity(b, bumper);
+    engine::Vector2 side = id == 22 ? engine::Vector2{0.2f, -0.1f} : engine::Vector2{-0.2f, 0.1f};
+    ExpectVelocity(b->velocity, side, std::to_string(id) + " at the end of its bar");
+    b->transform().SetPosition({at.x, at.y - Bubble::BUBBLE_COLLIDE_RADIUS - 0.05f, 0});
+    b->velocity = {0.05f, 0.2f};
+    s.board->CalculateVelocity(b, bumper);
+    ExpectVelocity(b->velocity, {0.05f, -0.2f}, std::to_string(id) + " from below");
+  }
 }
 
 TEST(BoardAttachTest, AngledBumpersTurnTheFlight) {
@@ -150,9 +161,8 @@ TEST(BoardAttachTest, CornerBumperByTheWallDropsTheBubbleBelowIt) {
   RulesScene s;
   s.Make("34\n. 10");  // bumper 34 at column 0 of odd row 1
   Bubble* bumper = s.board->GetBubbleAt(0, 1);
-  s.harness.Build([&] { bumper->gameObject()->AddComponent<engine::CircleCollider2D>(0.3f); });
   Bubble* b = s.NewBubble(1);
-  s.StartFlight(b, bumper->transform().position(), {0.1f, 0.2f});
+  s.StartFlight(b, bumper->transform().position() - engine::Vector3(0, 0.15f, 0), {0.1f, 0.2f});
   s.board->CalculateVelocity(b, bumper);
   EXPECT_EQ(b->_positionX, 0);
   EXPECT_EQ(b->_positionY, 0);

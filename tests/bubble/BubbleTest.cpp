@@ -7,6 +7,7 @@
 #include "services/audio/AudioClipManager.h"
 #include "support/SoundRecorder.h"
 #include "support/BoardPicture.h"
+#include "support/Recorders.h"
 
 using boardtest::BoardScene;
 using engine::Vector3;
@@ -133,8 +134,8 @@ TEST_F(BubbleTest, RecolouringReplacesTheDisplay) {
 }
 
 TEST_F(BubbleTest, PowerBitsAddUpAndAllFourPrepareTheBirds) {
-  Effect* effect = nullptr;
-  s.harness.Build([&] { effect = engine::GameObject::Create("Effect")->AddComponent<Effect>(); });
+  testsupport::RecordingEffect* effect = nullptr;
+  s.harness.Build([&] { effect = engine::GameObject::Create("Effect")->AddComponent<testsupport::RecordingEffect>(); });
   Bubble* b = Make(1);
   EXPECT_EQ(b->effectID, 0);
   b->UpdateEffectID(5);

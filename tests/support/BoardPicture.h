@@ -29,6 +29,7 @@
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "rules/MapData.h"
+#include "Recorders.h"
 
 namespace boardtest {
 
@@ -160,7 +161,7 @@ inline std::string PictureOf(const BubbleBoard& board) {
 // bar, the catalogue with the content's templates, and a board from the puzzle-board template.
 struct BoardScene {
   engine::Harness harness;
-  GameplayController* controller = nullptr;
+  testsupport::RecordingController* controller = nullptr;
   BoosterManager* booster = nullptr;
   BubblePrefabManager* catalogue = nullptr;
   BubbleBoard* board = nullptr;
@@ -172,7 +173,7 @@ struct BoardScene {
     GameplayController::LeftWall = -2.15f;
     GameplayController::RightWall = 2.2f;
     harness.Build([&] {
-      controller = engine::GameObject::Create("GameSceneController")->AddComponent<GameplayController>();
+      controller = engine::GameObject::Create("GameSceneController")->AddComponent<testsupport::RecordingController>();
       booster = engine::GameObject::Create("BoosterBar")->AddComponent<BoosterManager>();
       controller->booster = booster;
       catalogue = engine::GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>();

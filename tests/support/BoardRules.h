@@ -13,6 +13,7 @@
 #include "play/GameplayController.h"
 #include "rules/MapData.h"
 #include "services/audio/AudioClipManager.h"
+#include "Recorders.h"
 #include "SoundRecorder.h"
 
 namespace boardtest {
@@ -20,7 +21,7 @@ namespace boardtest {
 struct RulesScene : BoardScene {
   GameManager* manager = nullptr;
   SoundRecorder sound;
-  Bottle* bottle = nullptr;
+  testsupport::RecordingBottle* bottle = nullptr;
 
   explicit RulesScene(std::uint64_t seed = 1) : BoardScene(seed) {
     BubbleBoard::needUpdateMoving = false;
@@ -31,7 +32,7 @@ struct RulesScene : BoardScene {
     harness.Build([&] {
       manager = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
       sound.MakeManager();
-      bottle = engine::GameObject::Create("Bottles")->AddComponent<Bottle>();
+      bottle = engine::GameObject::Create("Bottles")->AddComponent<testsupport::RecordingBottle>();
       controller->bottles = bottle;
     });
   }

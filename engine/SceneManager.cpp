@@ -21,6 +21,7 @@ struct State {
   int activeIndex = -1;
   std::string pending;
   std::shared_ptr<AsyncOperation> pendingOp;
+  int loads = 0;
 };
 
 State& S() {
@@ -106,11 +107,14 @@ bool SceneManager::LoadSceneNow(std::string_view name) {
   world.BeginNewScene();
   S().active = e->name;
   S().activeIndex = e->buildIndex;
+  ++S().loads;
   world.BeginConstruction();
   if (builder) builder();
   world.EndConstruction();
   return true;
 }
+
+int SceneManager::loadCount() { return S().loads; }
 
 void SceneManager::Reset() {
   State& s = S();

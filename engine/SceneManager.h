@@ -27,6 +27,8 @@ class SceneManager {
 
   static std::string activeSceneName();
   static int activeSceneBuildIndex();
+  // Scenes loaded since start: tells the drawing back ends that a scene went.
+  static int loadCount();
 
   // Called by the frame loop.
   static void ProcessPendingSwitch();

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Application.h"
@@ -11,7 +13,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/platform/WindowRenderer.h"
+#include "engine/platform/AcceleratedWindowRenderer.h"
+#include "engine/platform/SurfaceWindowRenderer.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<WindowRenderer> renderer;
+  Uint64 lastInput = 0;  // SDL ticks (ms) of the last key, button, touch or pointer motion
 };
 
 State& S() {
@@ -59,14 +63,47 @@ Vector2 ToView(float px, float py) {
 Vector2 MouseToView(int x, int y) {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(S().window, &ww, &wh);
-  SDL_GetRendererOutputSize(S().sdl, &ow, &oh);
+  S().renderer->OutputSize(ow, oh);
   return ToView(x * static_cast<float>(ow) / std::max(1, ww), y * static_cast<float>(oh) / std::max(1, wh));
 }
 
 Vector2 FingerToView(float nx, float ny) {
   int ow = 1, oh = 1;
-  SDL_GetRendererOutputSize(S().sdl, &ow, &oh);
+  S().renderer->OutputSize(ow, oh);
   return ToView(nx * ow, ny * oh);
+}
+
+// Whether to draw with the GPU. "PUFFY_POP_DRAW" = "software" or "accelerated" decides; otherwise a
+// machine without a GPU device (or told to render OpenGL in software) draws with the engine's own
+// rasteriser: software OpenGL redraws the whole window every frame on every core.
+bool WantAccelerated() {
+  const char* asked = SDL_getenv("PUFFY_POP_DRAW");
+  if (asked && std::strcmp(asked, "software") == 0) return false;
+  if (asked && std::strcmp(asked, "accelerated") == 0) return true;
+  if (SDL_getenv("SDL_RENDER_DRIVER")) return true;  // the player chose SDL's renderer
+  const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (soft && std::strcmp(soft, "0") != 0) return false;
+#if defined(__linux__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+// Software OpenGL (Mesa's llvmpipe and kin) behind the accelerated renderer counts as no GPU.
+bool IsSoftwareGl(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get ? get(0x1F01) : nullptr;  // GL_RENDERER
+  if (!name) return false;
+  std::string n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos || n.find("Software") != std::string::npos ||
+         n.find("swrast") != std::string::npos;
 }
 
 int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
@@ -94,16 +131,35 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return fail("no display found (DISPLAY and WAYLAND_DISPLAY are not usable); start the game from a desktop session or under Xvfb");
   }
-  s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  bool accelerated = WantAccelerated();
+  // A window made for OpenGL from the start: SDL would otherwise destroy the first window and map
+  // a second one when the renderer comes.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (accelerated ? SDL_WINDOW_OPENGL : 0);
+  s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!s.window) return fail(std::string("cannot create the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(s.window, width / 4, height / 4);
-  s.sdl = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!s.sdl) s.sdl = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!s.sdl) return fail(std::string("cannot create a renderer for the window: ") + SDL_GetError());
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(s.sdl, &info) == 0) Debug::Log(std::string("Window: drawing with SDL's ") + info.name + " renderer");
-  s.renderer = std::make_unique<WindowRenderer>(s.window, s.sdl, static_cast<float>(width) / static_cast<float>(height));
+  if (accelerated) {
+    s.sdl = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (s.sdl && IsSoftwareGl(s.sdl) && !SDL_getenv("PUFFY_POP_DRAW")) {
+      Debug::Log("Window: OpenGL runs in software here; drawing with the engine's own rasteriser");
+      SDL_DestroyRenderer(s.sdl);
+      s.sdl = nullptr;
+    }
+    if (s.sdl) {
+      SDL_RendererInfo info{};
+      if (SDL_GetRendererInfo(s.sdl, &info) == 0) Debug::Log(std::string("Window: drawing with SDL's ") + info.name + " renderer");
+      s.renderer = std::make_unique<AcceleratedWindowRenderer>(s.window, s.sdl, aspect);
+    }
+  }
+  if (!s.renderer) {
+    // The window surface itself, not a texture of an OpenGL renderer standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto soft = std::make_unique<SurfaceWindowRenderer>(s.window, aspect);
+    if (!soft->ok() || !SDL_GetWindowSurface(s.window)) return fail(std::string("cannot draw into the window: ") + SDL_GetError());
+    Debug::Log("Window: drawing with the engine's rasteriser, changed rectangles only");
+    s.renderer = std::move(soft);
+  }
   Graphics::SetActiveRenderer(s.renderer.get());
   AudioSystem::EnsureOpen();
   return true;
@@ -142,6 +198,7 @@ void Platform::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     using K = InputEvent::Kind;
+    if (e.type >= SDL_KEYDOWN && e.type < SDL_CLIPBOARDUPDATE) S().lastInput = SDL_GetTicks64();  // keys, pointers, touches, pads
     switch (e.type) {
       case SDL_QUIT: Application::Quit(); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -178,6 +235,7 @@ void Platform::PumpEvents() {
         // A lost window cancels touches in progress, as a phone does when the app is left.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           for (const Touch& t : Input::touches()) Input::Queue({K::TouchCancel, t.position, t.fingerId});
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) S().renderer->Expose();
         break;
       default: break;
     }
@@ -209,10 +267,15 @@ void Platform::Run(int maxTicks) {
     }
     if (ran == 5) pending = 0;
     Graphics::SetDrawEnabled(true);
-    if (ran > 0)
+    // Three seconds without input: the screen is waiting.
+    s.renderer->SetWaiting(SDL_GetTicks64() - s.lastInput > 3000);
+    if (ran > 0) {
       s.renderer->Present();
-    else
-      SDL_Delay(1);
+    } else {
+      // Asleep until the next tick is due rather than waking every millisecond.
+      double wait = (step - pending) * 1000.0;
+      SDL_Delay(static_cast<Uint32>(std::max(1.0, wait - 0.5)));
+    }
   }
 }
 

@@ -1,17 +1,13 @@
 #pragma once
-// The window back end: draws the frame into a resizable portrait window. The game view keeps its
+// The window back ends: draw the frame into a resizable portrait window. The game view keeps its
 // aspect ratio inside the window with neutral bars around it, at the window's full pixel density.
-#include <memory>
+// Two peers: SDL's accelerated renderer where the machine has a GPU, the engine's own software
+// rasteriser into the window surface (only the changed rectangles) where it has none.
 #include <string>
 
 #include "engine/render/Renderer.h"
 
-struct SDL_Window;
-struct SDL_Renderer;
-
 namespace engine {
-
-class SdlDrawer;
 
 struct ViewRect {
   int x = 0, y = 0, w = 1, h = 1;  // pixels of the window's drawable, y down
@@ -22,31 +18,22 @@ ViewRect Letterbox(int outW, int outH, float aspect);
 
 class WindowRenderer : public Renderer {
  public:
-  WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, float aspect);
-  ~WindowRenderer() override;
-
   int width() const override { return view_.w; }
   int height() const override { return view_.h; }
-  void BeginFrame(Color clear) override;
-  void Draw(const SpriteDraw& d) override;
-  void Draw(const TextDraw& d) override;
-  void Draw(const RectDraw& d) override;
-  void EndFrame() override;
-  Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold) override;
-
-  // Recomputes the game view from the window's current pixel size.
-  void UpdateView();
   const ViewRect& view() const { return view_; }
-  void Present();
+  // Pixel size of the window's drawable (mouse points map onto it).
+  virtual void OutputSize(int& w, int& h) const = 0;
+  // Shows what the last frames drew; nothing when they changed nothing.
+  virtual void Present() = 0;
+  // The window's pixels were lost (uncovered, resized): the next Present shows everything.
+  virtual void Expose() {}
+  // No input for a while: small ambient motion may be drawn at a lower rate.
+  virtual void SetWaiting(bool waiting) { (void)waiting; }
   // Saved at the end of the next drawn frame.
   void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
   Color letterboxColor{0.09f, 0.09f, 0.1f, 1};
 
- private:
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  std::unique_ptr<SdlDrawer> drawer_;
-  float aspect_;
+ protected:
   ViewRect view_;
   std::string screenshot_;
 };

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
@@ -190,6 +191,11 @@ void Graphics::EnsureInstalled() {
 
 void Graphics::DrawFrame(Renderer& r) {
   g_draws = 0;
+  static int loads = 0;
+  if (SceneManager::loadCount() != loads) {
+    loads = SceneManager::loadCount();
+    r.SceneChanged();
+  }
   Screen::SetSize(r.width(), r.height());
   Camera* cam = Camera::main();
   Camera fallback;

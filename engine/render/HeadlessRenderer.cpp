@@ -4,68 +4,43 @@
 #include <SDL_image.h>
 
 #include "engine/Log.h"
-#include "engine/render/SdlDrawer.h"
-#include "engine/render/SoftwareSprites.h"
+#include "engine/render/SurfaceDrawer.h"
 
 namespace engine {
 
 HeadlessRenderer::HeadlessRenderer(int width, int height) : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-  renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-  if (!renderer_) {
+  drawer_ = std::make_unique<SurfaceDrawer>();
+  if (!drawer_->SetTarget(surface_)) {
     Debug::LogError(std::string("HeadlessRenderer: cannot create an offscreen surface: ") + SDL_GetError());
-    return;
+    drawer_.reset();
   }
-  drawer_ = std::make_unique<SdlDrawer>(renderer_);
-  sprites_ = std::make_unique<SoftwareSprites>();
 }
 
 HeadlessRenderer::~HeadlessRenderer() {
-  drawer_.reset();  // its textures belong to the renderer
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  drawer_.reset();
   if (surface_) SDL_FreeSurface(surface_);
 }
 
 bool HeadlessRenderer::ok() const { return drawer_ != nullptr; }
 
-// SDL batches its draw calls; they must land before pixels are written directly, to keep the order.
-void HeadlessRenderer::Flush() {
-  if (queued_) SDL_RenderFlush(renderer_);
-  queued_ = false;
-}
-
 void HeadlessRenderer::BeginFrame(Color clear) {
-  if (!drawer_) return;
-  Flush();  // anything SDL still holds from before lands first, then is cleared
-  Uint32 c = SDL_MapRGB(surface_->format, static_cast<Uint8>(clear.r * 255 + 0.5f), static_cast<Uint8>(clear.g * 255 + 0.5f),
-                        static_cast<Uint8>(clear.b * 255 + 0.5f));
-  sprites_->QueueClear(c | 0xFF000000u);
+  if (drawer_) drawer_->BeginFrame(clear);
 }
 void HeadlessRenderer::Draw(const SpriteDraw& d) {
-  if (!drawer_) return;
-  Flush();
-  if (sprites_->Draw(surface_, d)) return;
-  sprites_->Flush(surface_);
-  drawer_->Draw(d);
-  queued_ = true;
+  if (drawer_) drawer_->Draw(d);
 }
 void HeadlessRenderer::Draw(const TextDraw& d) {
-  if (!drawer_) return;
-  Flush();
-  sprites_->DrawText(surface_, d);
+  if (drawer_) drawer_->Draw(d);
 }
 void HeadlessRenderer::Draw(const RectDraw& d) {
-  if (!drawer_) return;
-  sprites_->Flush(surface_);
-  drawer_->Draw(d);
-  queued_ = true;
+  if (drawer_) drawer_->Draw(d);
 }
 void HeadlessRenderer::EndFrame() {
-  if (!drawer_) return;
-  Flush();
-  sprites_->Flush(surface_);
-  drawer_->EndFrame();
-  sprites_->EndFrame();
+  if (drawer_) drawer_->EndFrame();
+}
+void HeadlessRenderer::SceneChanged() {
+  if (drawer_) drawer_->SceneChanged();
 }
 Vector2 HeadlessRenderer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
   return drawer_ ? drawer_->MeasureText(text, pixelHeight, bold) : Vector2{};

@@ -1,18 +1,16 @@
 #pragma once
-// Draws the frame into an offscreen surface with SDL's software renderer: the same drawing code as
-// the window, no display needed. Tests and tools save the frame as PNG.
+// Draws the frame into an offscreen surface with the engine's own rasteriser: the same drawing code
+// as the software window, no display needed. Tests and tools save the frame as PNG.
 #include <memory>
 #include <string>
 
 #include "engine/render/Renderer.h"
 
 struct SDL_Surface;
-struct SDL_Renderer;
 
 namespace engine {
 
-class SdlDrawer;
-class SoftwareSprites;
+class SurfaceDrawer;
 
 class HeadlessRenderer : public Renderer {
  public:
@@ -27,6 +25,7 @@ class HeadlessRenderer : public Renderer {
   void Draw(const TextDraw& d) override;
   void Draw(const RectDraw& d) override;
   void EndFrame() override;
+  void SceneChanged() override;
   Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold) override;
 
   // Pixel at (x, y), y down from the top left; alpha is always 1.
@@ -37,11 +36,7 @@ class HeadlessRenderer : public Renderer {
  private:
   int width_, height_;
   SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlDrawer> drawer_;
-  std::unique_ptr<SoftwareSprites> sprites_;
-  bool queued_ = false;  // SDL draw calls wait in the renderer's batch
-  void Flush();
+  std::unique_ptr<SurfaceDrawer> drawer_;
 };
 
 }  // namespace engine

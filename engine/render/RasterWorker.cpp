@@ -1,6 +1,6 @@
 #include "engine/render/RasterWorker.h"
 
-#include <SDL_image.h>
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
 
@@ -42,9 +42,7 @@ void RasterWorker::Run() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(job.svg.data(), static_cast<int>(job.svg.size()));
-    SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, job.side, job.side) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Surface* surf = Rasterizer::Svg(job.svg, job.side);
     std::lock_guard<std::mutex> lock(mutex_);
     done_.push_back({job.key, surf});
   }

@@ -57,6 +57,8 @@ class Renderer {
   virtual void EndFrame() = 0;
   // Pixel size of a text as it would be drawn (layout, hit boxes).
   virtual Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold) = 0;
+  // A new scene is about to draw: rasters only the old one used may go.
+  virtual void SceneChanged() {}
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RasterWorker.h"
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,6 @@ void Tint(SDL_Texture* tex, Color c) {
   SDL_SetTextureAlphaMod(tex, Byte(c.a));
 }
 
-constexpr int kKeepFrames = 180;  // unused textures live this many frames
 
 }  // namespace
 
@@ -46,6 +46,7 @@ SDL_Texture* SdlDrawer::Upload(Entry& e, SDL_Surface* surf, const Sprite* s) {
   e.tex = SDL_CreateTextureFromSurface(r_, surf);
   e.w = surf->w;
   e.h = surf->h;
+  cachedBytes_ += static_cast<std::size_t>(e.w) * e.h * 4;
   SDL_FreeSurface(surf);
   if (e.tex) {
     SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);
@@ -105,15 +106,14 @@ void SdlDrawer::Clear(Color c) {
 }
 
 void SdlDrawer::EndFrame() {
+  if (budget_.Due(frame_, cachedBytes_)) {
+    auto bytes = [](const Entry& e) { return static_cast<std::size_t>(e.w) * e.h * 4; };
+    auto drop = [](Entry& e) {
+      if (e.tex) SDL_DestroyTexture(e.tex);
+    };
+    cachedBytes_ = budget_.Evict(sprites_, frame_, bytes, drop) + budget_.Evict(texts_, frame_, bytes, drop);
+  }
   ++frame_;
-  if (frame_ % 60 != 0) return;
-  auto stale = [this](auto& entry) {
-    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
-    if (entry.second.tex) SDL_DestroyTexture(entry.second.tex);
-    return true;
-  };
-  std::erase_if(sprites_, stale);
-  std::erase_if(texts_, stale);
 }
 
 SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& s, int w, int h) {
@@ -134,10 +134,8 @@ SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& s, int w, int h) {
   Entry& e = it->second;
   e.lastUsed = frame_;
   if (!fresh) return e.tex;
-  SDL_RWops* rw = SDL_RWFromConstMem(s.svg().data(), static_cast<int>(s.svg().size()));
-  SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  return Upload(e, surf, &s);
+  (void)h;  // rasters are square
+  return Upload(e, Rasterizer::Svg(s.svg(), w), &s);
 }
 
 void SdlDrawer::Draw(const SpriteDraw& d) {
@@ -228,14 +226,12 @@ SdlDrawer::Entry* SdlDrawer::TextEntry(const std::string& text, int px, bool bol
   Entry& e = it->second;
   e.lastUsed = frame_;
   if (!fresh) return e.tex ? &e : nullptr;
-  TTF_Font* font = Fonts::Get(px, bold);
-  if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(0, wrap)));
+  SDL_Surface* surf = Rasterizer::Text(text, px, bold, wrap, align);
   if (!surf) return nullptr;
   e.tex = SDL_CreateTextureFromSurface(r_, surf);
   e.w = surf->w;
   e.h = surf->h;
+  cachedBytes_ += static_cast<std::size_t>(e.w) * e.h * 4;
   SDL_FreeSurface(surf);
   if (!e.tex) return nullptr;
   SDL_SetTextureBlendMode(e.tex, SDL_BLENDMODE_BLEND);

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/CacheBudget.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -24,8 +25,12 @@ class SdlDrawer {
   void Draw(const TextDraw& d);
   void Draw(const RectDraw& d);
   Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold);
-  // Frees textures that were not drawn for a while.
+  // Frees textures that were not drawn for a while, or the oldest past the budget.
   void EndFrame();
+  // Bytes of textures kept beyond the frame being drawn; 0: no limit.
+  void SetBudget(std::size_t bytes) { budget_.bytes = bytes; }
+  // The textures the next scene does not draw go after its first frames.
+  void SceneChanged() { budget_.sweepAt = frame_ + 2; }
   void DropAll();
   // The pixel size a sprite is rasterised at for a drawn size.
   static int RasterStep(float pixels);
@@ -51,6 +56,8 @@ class SdlDrawer {
   std::unordered_map<unsigned long long, Entry> sprites_;
   std::unordered_map<std::string, Entry> texts_;
   int frame_ = 0;
+  CacheBudget budget_;
+  std::size_t cachedBytes_ = 0;
   std::unique_ptr<class RasterWorker> worker_;
   std::unordered_map<unsigned long long, bool> requested_;  // key -> in the worker's hands
 };

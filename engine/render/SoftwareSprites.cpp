@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +9,16 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "engine/render/Fonts.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
 
 namespace engine {
 namespace {
 
-constexpr int kKeepFrames = 180;
+unsigned NextSerial() {
+  static unsigned serial = 0;
+  return ++serial;
+}
 
 inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
   std::uint32_t a = s >> 24;
@@ -52,6 +54,7 @@ void Narrow(double base, double step, double min, double max, double& lo, double
 
 // Premultiplied pixels and the per-row see-through and opaque spans of an ARGB surface.
 void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
+  img.serial = NextSerial();
   img.w = surf->w;
   img.h = surf->h;
   img.px.resize(static_cast<size_t>(img.w) * img.h);
@@ -93,17 +96,14 @@ const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side)
   Image& img = it->second;
   img.lastUsed = frame_;
   if (!fresh) return img.w > 0 ? &img : nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(s.svg().data(), static_cast<int>(s.svg().size()));
-  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (raw) SDL_FreeSurface(raw);
+  SDL_Surface* surf = Rasterizer::Svg(s.svg(), side);
   if (!surf) {
     static std::set<unsigned> reported;
     if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': " + IMG_GetError());
     return nullptr;
   }
   Fill(img, surf);
+  cachedBytes_ += img.px.size() * 4;
   SDL_FreeSurface(surf);
   return &img;
 }
@@ -127,84 +127,99 @@ const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text
   Image& img = it->second;
   img.lastUsed = frame_;
   if (!fresh) return img.w > 0 ? &img : nullptr;
-  TTF_Font* font = Fonts::Get(px, bold);
-  if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* raw = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(0, wrap)));
-  SDL_Surface* surf = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (raw) SDL_FreeSurface(raw);
+  SDL_Surface* surf = Rasterizer::Text(text, px, bold, wrap, align);
   if (!surf) return nullptr;
   Fill(img, surf);
+  cachedBytes_ += img.px.size() * 4;
   SDL_FreeSurface(surf);
   return &img;
 }
 
-bool SoftwareSprites::DrawText(SDL_Surface* target, const TextDraw& d) {
-  if (!d.text || d.text->empty() || d.color.a <= 0) return true;
+bool SoftwareSprites::TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& sd) {
+  if (!d.text || d.text->empty() || d.color.a <= 0) return false;
   int px = static_cast<int>(std::lround(d.pixelHeight));
-  if (px < 1) return true;
+  if (px < 1) return false;
   int col = AnchorColumn(d.anchor), row = AnchorRow(d.anchor);
-  const Image* img = TextImage(*d.text, px, d.bold, static_cast<int>(d.wrapWidth), col);
-  if (!img) return true;
+  img = TextImage(*d.text, px, d.bold, static_cast<int>(d.wrapWidth), col);
+  if (!img) return false;
   // From the anchor point to the box's centre (y down), turned with the text.
   float ox = -col * 0.5f * img->w, oy = row * 0.5f * img->h;
   float a = -d.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
-  SpriteDraw sd;
+  sd = SpriteDraw{};
   sd.center = {d.position.x + ox * c - oy * s, d.position.y + ox * s + oy * c};
   if (d.angle == 0) sd.center = {std::round(sd.center.x - img->w * 0.5f) + img->w * 0.5f, std::round(sd.center.y - img->h * 0.5f) + img->h * 0.5f};
   sd.size = {static_cast<float>(img->w), static_cast<float>(img->h)};
   sd.angle = d.angle;
   sd.color = d.color;
-  (void)target;
-  queue_.push_back({img, sd});
   return true;
 }
 
 void SoftwareSprites::EndFrame() {
+  if (budget_.Due(frame_, cachedBytes_)) {
+    auto bytes = [](const Image& i) { return i.px.size() * 4 + i.visible0.size() * 8; };
+    auto drop = [](Image&) {};
+    cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop) + budget_.Evict(texts_, frame_, bytes, drop);
+    if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
+  }
   ++frame_;
-  if (frame_ % 60 != 0) return;
-  std::erase_if(cache_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-  std::erase_if(texts_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
-  if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
 }
 
-bool SoftwareSprites::Draw(SDL_Surface* target, const SpriteDraw& d) {
-  if (d.filled && d.fillMethod == FillMethod::Radial360) return false;
-  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0) return true;
+const SoftwareSprites::Image* SoftwareSprites::SpriteImage(const SpriteDraw& d) {
+  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0 || d.color.a <= 0) return nullptr;
   Vector2 ps = d.sprite->pixelSize();
   float k = std::max(d.size.x / ps.x, d.size.y / ps.y);
-  const Image* img = Raster(*d.sprite, SideFor(*d.sprite, k * std::max(ps.x, ps.y)));
-  if (!img) return true;
-  if (d.color.a <= 0) return true;
-  (void)target;
-  queue_.push_back({img, d});
-  return true;
+  return Raster(*d.sprite, SideFor(*d.sprite, k * std::max(ps.x, ps.y)));
 }
 
-void SoftwareSprites::Flush(SDL_Surface* target) {
+void SoftwareSprites::Flush(SDL_Surface* target, const SDL_Rect* clip) {
   if (queue_.empty() && !clear_) return;
+  SDL_Rect all{0, 0, target->w, target->h}, area = all;
+  if (clip && !SDL_IntersectRect(clip, &all, &area)) area = {0, 0, 0, 0};
   static const int kBands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-  int bands = queue_.size() >= 32 || clear_ ? kBands : 1;
+  // Threads pay only for a large area (a full frame); a dirty rectangle is drawn on this one.
+  int bands = area.w * area.h >= 512 * 512 && (queue_.size() >= 32 || clear_) ? kBands : 1;
   auto band = [&](int i) {
-    int lo = target->h * i / bands, hi = target->h * (i + 1) / bands;
+    int lo = area.y + area.h * i / bands, hi = area.y + area.h * (i + 1) / bands;
     if (clear_)
       for (int y = lo; y < hi; ++y)
-        std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch), target->w, clearColor_);
-    for (const Queued& q : queue_) Blit(target, *q.img, q.d, lo, hi);
+        std::fill_n(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch) + area.x, area.w, clearColor_);
+    for (const Queued& q : queue_) Blit(target, *q.img, q.d, lo, hi, area.x, area.x + area.w);
   };
-  if (bands == 1) {
-    band(0);
-  } else {
-    std::vector<std::thread> workers;
-    for (int i = 1; i < bands; ++i) workers.emplace_back(band, i);
-    band(0);
-    for (auto& w : workers) w.join();
+  if (area.w > 0 && area.h > 0) {
+    if (bands == 1) {
+      band(0);
+    } else {
+      std::vector<std::thread> workers;
+      for (int i = 1; i < bands; ++i) workers.emplace_back(band, i);
+      band(0);
+      for (auto& w : workers) w.join();
+    }
   }
   queue_.clear();
   clear_ = false;
 }
 
-void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const SpriteDraw& d, int rowLo, int rowHi) const {
+// The turned rectangle's bounding box, as Blit walks it.
+namespace {
+void Extent(const SoftwareSprites::Image& img, const SpriteDraw& d, double& ex, double& ey) {
+  const double th = d.angle * 3.14159265358979 / 180.0, c = std::cos(th), s = std::sin(th);
+  const bool native = std::fabs(img.w - d.size.x) < 1 && std::fabs(img.h - d.size.y) < 1;
+  const double dw = native ? img.w : d.size.x, dh = native ? img.h : d.size.y;
+  ex = 0.5 * (std::fabs(c) * dw + std::fabs(s) * dh) + 1;
+  ey = 0.5 * (std::fabs(s) * dw + std::fabs(c) * dh) + 1;
+}
+}  // namespace
+
+void SoftwareSprites::Bounds(const Image& img, const SpriteDraw& d, int box[4]) {
+  double ex = 0, ey = 0;
+  Extent(img, d, ex, ey);
+  box[0] = static_cast<int>(std::floor(d.center.x - ex));
+  box[1] = static_cast<int>(std::floor(d.center.y - ey));
+  box[2] = static_cast<int>(std::ceil(d.center.x + ex));
+  box[3] = static_cast<int>(std::ceil(d.center.y + ey));
+}
+
+void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const SpriteDraw& d, int rowLo, int rowHi, int colLo, int colHi) const {
   const Image* img = &image;
   // Screen (y down) to texel: undo the turn, then scale into the image.
   const double th = d.angle * 3.14159265358979 / 180.0, c = std::cos(th), s = std::sin(th);
@@ -225,14 +240,13 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
     if (d.flipX) std::swap(umin, umax), umin = img->w - umin, umax = img->w - umax;
   }
 
-  // The turned rectangle's bounding box.
-  const double dw = native ? img->w : d.size.x, dh = native ? img->h : d.size.y;
-  const double ex = 0.5 * (std::fabs(c) * dw + std::fabs(s) * dh) + 1, ey = 0.5 * (std::fabs(s) * dw + std::fabs(c) * dh) + 1;
-  int y0 = std::max(rowLo, static_cast<int>(std::floor(d.center.y - ey)));
-  int y1 = std::min(rowHi, static_cast<int>(std::ceil(d.center.y + ey)));
-  int xa = std::max(0, static_cast<int>(std::floor(d.center.x - ex)));
-  int xb = std::min(target->w, static_cast<int>(std::ceil(d.center.x + ex)));
-  if (y0 >= y1 || xa >= xb) return;
+  int box[4];
+  Bounds(*img, d, box);
+  int y0 = std::max(rowLo, box[1]), y1 = std::min(rowHi, box[3]);
+  // Spans start at the sprite's own left edge whatever the clip, so a clipped redraw lands on the
+  // same texels as a full one.
+  int xa = std::max(0, box[0]), xb = std::min(target->w, box[2]);
+  if (y0 >= y1 || std::max(xa, colLo) >= std::min(xb, colHi)) return;
 
   auto fac = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
   const bool tinted = d.color.r < 1 || d.color.g < 1 || d.color.b < 1 || d.color.a < 1;
@@ -258,6 +272,12 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
     std::int32_t uEnd = static_cast<std::int32_t>((u0 + dudx * (last - 1)) * 65536.0);
     std::int32_t vEnd = static_cast<std::int32_t>((v0 + dvdx * (last - 1)) * 65536.0);
     if (uEnd < 0 || uEnd > umaxFixed || vEnd < 0 || vEnd > vmaxFixed) --last;
+    int clipFirst = std::max(first, colLo - xa), clipLast = std::min(last, colHi - xa);
+    if (clipFirst >= clipLast) continue;
+    u += du * (clipFirst - first);
+    v += dv * (clipFirst - first);
+    first = clipFirst;
+    last = clipLast;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) + y * target->pitch) + xa;
     if (dv == 0 && du > 0) {
       // Unturned, unflipped row: skip the see-through ends and copy the opaque middle without blending.

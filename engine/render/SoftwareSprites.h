@@ -8,21 +8,29 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CacheBudget.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace engine {
 
 class SoftwareSprites {
  public:
-  // Queue a draw into a 32-bit ARGB surface; false when the sprite cannot be drawn this way (radial
-  // fill). Queued draws land, in order, at Flush.
-  bool Draw(SDL_Surface* target, const SpriteDraw& d);
-  bool DrawText(SDL_Surface* target, const TextDraw& d);
-  // Draws what is queued: horizontal bands of the target in parallel, each band in queue order.
-  void Flush(SDL_Surface* target);
+  struct Image;
+  // The raster a sprite draw uses (null: nothing to draw). Radial fills are not drawn here.
+  const Image* SpriteImage(const SpriteDraw& d);
+  // A text as a sprite draw of its white raster; false when there is nothing to draw.
+  bool TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& out);
+  // Queued draws land, in order, at Flush.
+  void Queue(const Image* img, const SpriteDraw& d) { queue_.push_back({img, d}); }
+  // Draws what is queued into a 32-bit ARGB surface, only inside clip when given: horizontal
+  // bands in parallel when the area is large, each band in queue order.
+  void Flush(SDL_Surface* target, const SDL_Rect* clip = nullptr);
   bool pending() const { return clear_ || !queue_.empty(); }
+  // The pixel box a draw can touch (x0, y0 inclusive; x1, y1 exclusive), unclipped.
+  static void Bounds(const Image& img, const SpriteDraw& d, int box[4]);
   // The whole target is filled with this colour (ARGB) first, at the next Flush, band by band.
   void QueueClear(std::uint32_t argb) {
     clear_ = true;
@@ -30,8 +38,14 @@ class SoftwareSprites {
     queue_.clear();
   }
   void EndFrame();
+  // Bytes of rasters kept beyond the frame being drawn; 0: no limit.
+  void SetBudget(std::size_t bytes) { budget_.bytes = bytes; }
+  // The rasters the next scene does not draw go after its first frames.
+  void SceneChanged() { budget_.sweepAt = frame_ + 2; }
+  std::size_t cachedBytes() const { return cachedBytes_; }
 
   struct Image {
+    unsigned serial = 0;  // unique for the life of the process: tells a new raster from a freed one
     int w = 0, h = 0;
     std::vector<std::uint32_t> px;  // premultiplied ARGB
     // Per row: texels [visible0, visible1) are not fully transparent, [opaque0, opaque1) fully opaque.
@@ -43,7 +57,7 @@ class SoftwareSprites {
  private:
   int SideFor(const Sprite& s, float pixels);
   static void Fill(Image& img, SDL_Surface* argb);
-  void Blit(SDL_Surface* target, const Image& img, const SpriteDraw& d, int rowLo, int rowHi) const;
+  void Blit(SDL_Surface* target, const Image& img, const SpriteDraw& d, int rowLo, int rowHi, int colLo, int colHi) const;
   struct Queued {
     const Image* img;
     SpriteDraw d;
@@ -56,6 +70,8 @@ class SoftwareSprites {
   std::unordered_map<unsigned long long, Image> cache_;
   std::unordered_map<unsigned long long, int> exactAsks_;  // frames a sprite was wanted at one exact size
   int frame_ = 0;
+  CacheBudget budget_;
+  std::size_t cachedBytes_ = 0;
 };
 
 }  // namespace engine

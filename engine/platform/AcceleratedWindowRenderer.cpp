@@ -1,4 +1,4 @@
-#include "engine/platform/WindowRenderer.h"
+#include "engine/platform/AcceleratedWindowRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,38 +10,23 @@
 
 namespace engine {
 
-ViewRect Letterbox(int outW, int outH, float aspect) {
-  ViewRect v;
-  if (outW <= 0 || outH <= 0) return v;
-  if (outW > outH * aspect) {
-    v.h = outH;
-    v.w = static_cast<int>(std::lround(outH * aspect));
-  } else {
-    v.w = outW;
-    v.h = static_cast<int>(std::lround(outW / aspect));
-  }
-  v.w = std::max(1, v.w);
-  v.h = std::max(1, v.h);
-  v.x = (outW - v.w) / 2;
-  v.y = (outH - v.h) / 2;
-  return v;
-}
-
-WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, float aspect)
+AcceleratedWindowRenderer::AcceleratedWindowRenderer(SDL_Window* window, SDL_Renderer* renderer, float aspect)
     : window_(window), renderer_(renderer), drawer_(std::make_unique<SdlDrawer>(renderer)), aspect_(aspect) {
   drawer_->SetBackgroundRaster(true);
   UpdateView();
 }
 
-WindowRenderer::~WindowRenderer() = default;
+AcceleratedWindowRenderer::~AcceleratedWindowRenderer() = default;
 
-void WindowRenderer::UpdateView() {
+void AcceleratedWindowRenderer::UpdateView() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   view_ = Letterbox(w, h, aspect_);
+  // Textures for about four screens of art; the rest is made again when drawn.
+  drawer_->SetBudget(static_cast<std::size_t>(view_.w) * view_.h * 4 * 4);
 }
 
-void WindowRenderer::BeginFrame(Color clear) {
+void AcceleratedWindowRenderer::BeginFrame(Color clear) {
   UpdateView();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(letterboxColor.r * 255), static_cast<Uint8>(letterboxColor.g * 255),
@@ -53,14 +38,14 @@ void WindowRenderer::BeginFrame(Color clear) {
   drawer_->Clear(clear);
 }
 
-void WindowRenderer::Draw(const SpriteDraw& d) { drawer_->Draw(d); }
-void WindowRenderer::Draw(const TextDraw& d) { drawer_->Draw(d); }
-void WindowRenderer::Draw(const RectDraw& d) { drawer_->Draw(d); }
-Vector2 WindowRenderer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
+void AcceleratedWindowRenderer::Draw(const SpriteDraw& d) { drawer_->Draw(d); }
+void AcceleratedWindowRenderer::Draw(const TextDraw& d) { drawer_->Draw(d); }
+void AcceleratedWindowRenderer::Draw(const RectDraw& d) { drawer_->Draw(d); }
+Vector2 AcceleratedWindowRenderer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
   return drawer_->MeasureText(text, pixelHeight, bold);
 }
 
-void WindowRenderer::EndFrame() {
+void AcceleratedWindowRenderer::EndFrame() {
   drawer_->EndFrame();
   if (screenshot_.empty()) return;
   std::string path = std::move(screenshot_);
@@ -76,6 +61,8 @@ void WindowRenderer::EndFrame() {
   if (s) SDL_FreeSurface(s);
 }
 
-void WindowRenderer::Present() { SDL_RenderPresent(renderer_); }
+void AcceleratedWindowRenderer::SceneChanged() { drawer_->SceneChanged(); }
+void AcceleratedWindowRenderer::OutputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+void AcceleratedWindowRenderer::Present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/render/Rasterizer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/render/Fonts.h"
+
+namespace engine::Rasterizer {
+namespace {
+
+SDL_Surface* ToArgb(SDL_Surface* raw) {
+  if (!raw || raw->format->format == SDL_PIXELFORMAT_ARGB8888) return raw;
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  return out;
+}
+
+}  // namespace
+
+SDL_Surface* Svg(const std::string& svg, int side) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return ToArgb(raw);
+}
+
+SDL_Surface* Text(const std::string& text, int pixelHeight, bool bold, int wrap, int align) {
+  TTF_Font* font = Fonts::Get(pixelHeight, bold);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+  return ToArgb(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(0, wrap))));
+}
+
+}  // namespace engine::Rasterizer

@@ -1,0 +1,165 @@
+#include "engine/render/SurfaceDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SdlDrawer.h"
+
+namespace engine {
+
+SurfaceDrawer::SurfaceDrawer() = default;
+
+SurfaceDrawer::~SurfaceDrawer() {
+  drawer_.reset();  // its textures belong to the SDL renderer
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+}
+
+bool SurfaceDrawer::SetTarget(SDL_Surface* target) {
+  drawer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  sdl_ = nullptr;
+  target_ = target;
+  full_ = true;
+  if (!target_) return false;
+  sdl_ = SDL_CreateSoftwareRenderer(target_);
+  if (!sdl_) return false;
+  drawer_ = std::make_unique<SdlDrawer>(sdl_);
+  return true;
+}
+
+void SurfaceDrawer::SceneChanged() {
+  sprites_.SceneChanged();
+  if (drawer_) drawer_->SceneChanged();
+}
+
+void SurfaceDrawer::BeginFrame(Color clear) {
+  clear_ = clear;
+  items_.clear();
+}
+
+void SurfaceDrawer::Draw(const SpriteDraw& d) {
+  if (!drawer_) return;
+  Item it;
+  it.d = d;
+  if (d.filled && d.fillMethod == FillMethod::Radial360) {
+    if (!d.sprite || d.size.x <= 0 || d.size.y <= 0 || d.color.a <= 0) return;
+    it.kind = Item::Radial;
+    it.box[0] = static_cast<int>(std::floor(d.center.x - d.size.x * 0.5f)) - 1;
+    it.box[1] = static_cast<int>(std::floor(d.center.y - d.size.y * 0.5f)) - 1;
+    it.box[2] = static_cast<int>(std::ceil(d.center.x + d.size.x * 0.5f)) + 1;
+    it.box[3] = static_cast<int>(std::ceil(d.center.y + d.size.y * 0.5f)) + 1;
+  } else {
+    it.img = sprites_.SpriteImage(d);
+    if (!it.img) return;
+    it.serial = it.img->serial;
+    SoftwareSprites::Bounds(*it.img, d, it.box);
+  }
+  items_.push_back(it);
+}
+
+void SurfaceDrawer::Draw(const TextDraw& d) {
+  if (!drawer_) return;
+  Item it;
+  if (!sprites_.TextSprite(d, it.img, it.d)) return;
+  it.serial = it.img->serial;
+  SoftwareSprites::Bounds(*it.img, it.d, it.box);
+  items_.push_back(it);
+}
+
+void SurfaceDrawer::Draw(const RectDraw& d) {
+  if (!drawer_) return;
+  Item it;
+  it.kind = Item::Rect;
+  it.r = d;
+  it.box[0] = static_cast<int>(std::floor(d.min.x)) - 1;
+  it.box[1] = static_cast<int>(std::floor(d.min.y)) - 1;
+  it.box[2] = static_cast<int>(std::ceil(d.max.x)) + 1;
+  it.box[3] = static_cast<int>(std::ceil(d.max.y)) + 1;
+  items_.push_back(it);
+}
+
+bool SurfaceDrawer::Same(const Item& a, const Item& b) {
+  if (a.kind != b.kind) return false;
+  if (a.kind == Item::Rect) return a.r.min == b.r.min && a.r.max == b.r.max && a.r.color == b.r.color;
+  const SpriteDraw &x = a.d, &y = b.d;
+  return a.serial == b.serial && x.sprite == y.sprite && x.center == y.center && x.size == y.size && x.angle == y.angle &&
+         x.flipX == y.flipX && x.flipY == y.flipY && x.color == y.color && x.filled == y.filled &&
+         (!x.filled || (x.fillMethod == y.fillMethod && x.fillOrigin == y.fillOrigin && x.fillAmount == y.fillAmount &&
+                        x.fillClockwise == y.fillClockwise));
+}
+
+// A draw that differs from the one at the same place in the last frame's list dirties where it
+// was and where it is; every pixel outside those boxes is covered by the same draws in the same
+// order as before, so it is already right.
+void SurfaceDrawer::Damage() {
+  dirty_.Reset(target_->w, target_->h);
+  if (full_ || !tracking_ || !(clear_ == lastClear_)) {
+    dirty_.AddAll();
+    return;
+  }
+  size_t n = std::max(items_.size(), last_.size());
+  for (size_t i = 0; i < n; ++i) {
+    const Item* now = i < items_.size() ? &items_[i] : nullptr;
+    const Item* was = i < last_.size() ? &last_[i] : nullptr;
+    if (now && was && Same(*now, *was)) continue;
+    if (now) dirty_.Add(now->box[0], now->box[1], now->box[2], now->box[3]);
+    if (was) dirty_.Add(was->box[0], was->box[1], was->box[2], was->box[3]);
+  }
+}
+
+void SurfaceDrawer::Replay(const SDL_Rect& clip) {
+  SDL_RenderSetClipRect(sdl_, &clip);
+  sprites_.QueueClear(SDL_MapRGB(target_->format, static_cast<Uint8>(clear_.r * 255 + 0.5f), static_cast<Uint8>(clear_.g * 255 + 0.5f),
+                                 static_cast<Uint8>(clear_.b * 255 + 0.5f)) |
+                      0xFF000000u);
+  for (const Item& it : items_) {
+    if (it.box[2] <= clip.x || it.box[0] >= clip.x + clip.w || it.box[3] <= clip.y || it.box[1] >= clip.y + clip.h) continue;
+    if (it.kind == Item::Image) {
+      sprites_.Queue(it.img, it.d);
+      continue;
+    }
+    // SDL's draws land in order with the queued sprites.
+    sprites_.Flush(target_, &clip);
+    if (it.kind == Item::Rect)
+      drawer_->Draw(it.r);
+    else
+      drawer_->Draw(it.d);
+    SDL_RenderFlush(sdl_);
+  }
+  sprites_.Flush(target_, &clip);
+}
+
+const std::vector<SDL_Rect>& SurfaceDrawer::EndFrame() {
+  rects_.clear();
+  if (!drawer_) return rects_;
+  Damage();
+  rects_ = dirty_.Rects();
+  long long area = 0;
+  for (const SDL_Rect& r : rects_) area += static_cast<long long>(r.w) * r.h;
+  ++sinceDrawn_;
+  if (!rects_.empty() && smallInterval_ > 1 && area * 16 < static_cast<long long>(target_->w) * target_->h && sinceDrawn_ < smallInterval_) {
+    // Held back: the last drawn list stays the one the next frame is compared with.
+    rects_.clear();
+    drawer_->EndFrame();
+    sprites_.EndFrame();
+    return rects_;
+  }
+  if (!rects_.empty()) sinceDrawn_ = 0;
+  drawnArea_ = area;
+  for (const SDL_Rect& r : rects_) Replay(r);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  drawer_->EndFrame();
+  sprites_.EndFrame();
+  last_.swap(items_);
+  lastClear_ = clear_;
+  full_ = false;
+  return rects_;
+}
+
+Vector2 SurfaceDrawer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
+  return drawer_ ? drawer_->MeasureText(text, pixelHeight, bold) : Vector2{};
+}
+
+}  // namespace engine

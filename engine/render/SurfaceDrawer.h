@@ -1,0 +1,78 @@
+#pragma once
+// Draws frames into a 32-bit ARGB surface with the engine's own rasteriser: sprites and texts by
+// SoftwareSprites, rectangles and radial fills by SDL's software renderer on the same surface. The
+// headless back end and the software window share it. The frame's draws are kept as a list; with
+// damage tracking on, a frame draws again only where its draws differ from the last frame's, and a
+// frame equal to the last one draws nothing.
+#include <SDL_rect.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/DirtyTiles.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftwareSprites.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlDrawer;
+
+class SurfaceDrawer {
+ public:
+  SurfaceDrawer();
+  ~SurfaceDrawer();
+  SurfaceDrawer(const SurfaceDrawer&) = delete;
+  SurfaceDrawer& operator=(const SurfaceDrawer&) = delete;
+
+  // The surface drawn into (not owned). False when SDL cannot draw on it. A new target is drawn
+  // in full at the next frame.
+  bool SetTarget(SDL_Surface* target);
+  void SetDamageTracking(bool on) { tracking_ = on; }
+  void Invalidate() { full_ = true; }
+
+  void BeginFrame(Color clear);
+  void Draw(const SpriteDraw& d);
+  void Draw(const TextDraw& d);
+  void Draw(const RectDraw& d);
+  // Draws the frame and gives the rectangles of the target it changed.
+  const std::vector<SDL_Rect>& EndFrame();
+  Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold);
+
+  // Small changes (ambient motion on a waiting screen) are drawn only every interval-th frame;
+  // 1 draws every frame. Larger changes are always drawn at once.
+  void SetSmallChangeInterval(int frames) { smallInterval_ = frames < 1 ? 1 : frames; }
+  void SetBudget(std::size_t bytes) { sprites_.SetBudget(bytes); }
+  void SceneChanged();
+  // Pixels drawn again by the last frame that drew.
+  long long lastDrawnArea() const { return drawnArea_; }
+
+ private:
+  struct Item {
+    enum Kind { Image, Rect, Radial } kind = Image;
+    const SoftwareSprites::Image* img = nullptr;
+    unsigned serial = 0;
+    SpriteDraw d;
+    RectDraw r;
+    int box[4] = {0, 0, 0, 0};  // pixels it can touch
+  };
+  static bool Same(const Item& a, const Item& b);
+  void Damage();
+  void Replay(const SDL_Rect& clip);
+
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlDrawer> drawer_;
+  SoftwareSprites sprites_;
+  std::vector<Item> items_, last_;
+  Color clear_, lastClear_;
+  bool tracking_ = false, full_ = true;
+  DirtyTiles dirty_;
+  std::vector<SDL_Rect> rects_;
+  long long drawnArea_ = 0;
+  int smallInterval_ = 1, sinceDrawn_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+// The software back end's damage tracking: a frame equal to the last draws nothing, and a frame
+// drawn only where it changed has the same pixels as the same frame drawn in full.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/Harness.h"
+#include "engine/Random.h"
+#include "engine/render/DirtyTiles.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SurfaceDrawer.h"
+
+using namespace engine;
+
+namespace {
+
+SpritePtr Disc(const char* name, const char* fill) {
+  return Sprite::FromSvg(name, std::string("<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='28' fill='") +
+                                   fill + "'/><rect x='20' y='4' width='8' height='20' fill='#fff'/></svg>");
+}
+
+struct Scene {
+  std::vector<SpriteDraw> sprites;
+  std::vector<RectDraw> rects;
+  std::string label = "score 0";
+  float labelX = 60;
+};
+
+void Draw(SurfaceDrawer& d, const Scene& s) {
+  d.BeginFrame({0.2f, 0.3f, 0.5f, 1});
+  for (const SpriteDraw& sd : s.sprites) d.Draw(sd);
+  for (const RectDraw& r : s.rects) d.Draw(r);
+  TextDraw t;
+  t.text = &s.label;
+  t.position = {s.labelX, 20};
+  t.pixelHeight = 18;
+  d.Draw(t);
+}
+
+std::vector<Uint32> Pixels(SDL_Surface* s) {
+  std::vector<Uint32> out(static_cast<size_t>(s->w) * s->h);
+  for (int y = 0; y < s->h; ++y) std::memcpy(&out[static_cast<size_t>(y) * s->w], static_cast<Uint8*>(s->pixels) + y * s->pitch, s->w * 4);
+  return out;
+}
+
+struct SurfaceDrawerTest : ::testing::Test {
+  Harness h;
+  SDL_Surface* tracked = SDL_CreateRGBSurfaceWithFormat(0, 200, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, 200, 300, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfaceDrawer a, b;
+  void SetUp() override {
+    ASSERT_TRUE(a.SetTarget(tracked));
+    ASSERT_TRUE(b.SetTarget(full));
+    a.SetDamageTracking(true);
+  }
+  void TearDown() override {
+    SDL_FreeSurface(tracked);
+    SDL_FreeSurface(full);
+  }
+};
+
+TEST_F(SurfaceDrawerTest, AnUnchangedFrameDrawsNothingAndAMoveDrawsOnlyAroundIt) {
+  SpritePtr red = Disc("red", "#e33");
+  Scene s;
+  for (int i = 0; i < 6; ++i) {
+    SpriteDraw d;
+    d.sprite = red.get();
+    d.center = {30.0f + 28 * i, 150};
+    d.size = {40, 40};
+    s.sprites.push_back(d);
+  }
+  Draw(a, s);
+  ASSERT_EQ(a.EndFrame().size(), 1u);  // the first frame: everything
+  Draw(a, s);
+  EXPECT_TRUE(a.EndFrame().empty());
+  s.sprites[2].center.y += 3;
+  Draw(a, s);
+  const std::vector<SDL_Rect>& rects = a.EndFrame();
+  ASSERT_FALSE(rects.empty());
+  long long area = 0;
+  for (const SDL_Rect& r : rects) {
+    area += static_cast<long long>(r.w) * r.h;
+    EXPECT_LE(r.y, 150 - 20 - 1);
+    EXPECT_GE(r.y + r.h, 153 + 20 + 1);
+  }
+  EXPECT_LT(area, 200 * 300 / 4);
+}
+
+// Random edits to a scene of overlapping, turned, tinted, filled sprites, rectangles and a text:
+// after every frame the tracked surface equals a full redraw, pixel for pixel.
+TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {
+  SpritePtr red = Disc("red", "#e33"), blue = Disc("blue", "#36f");
+  Random::InitState(7);
+  Scene s;
+  for (int i = 0; i < 24; ++i) {
+    SpriteDraw d;
+    d.sprite = (i % 2 ? red : blue).get();
+    d.center = {Random::Range(0.0f, 200.0f), Random::Range(0.0f, 300.0f)};
+    d.size = {Random::Range(20.0f, 70.0f), Random::Range(20.0f, 70.0f)};
+    s.sprites.push_back(d);
+  }
+  s.rects.push_back({{10, 250}, {120, 280}, {0, 0, 0, 0.5f}});
+  for (int frame = 0; frame < 60; ++frame) {
+    SpriteDraw& d = s.sprites[Random::Range(0, static_cast<int>(s.sprites.size()))];
+    switch (frame % 6) {
+      case 0: d.center += Vector2{Random::Range(-9.0f, 9.0f), Random::Range(-9.0f, 9.0f)}; break;
+      case 1: d.angle = Random::Range(0.0f, 360.0f); break;
+      case 2: d.color = {1, 1, 1, Random::Range(0.2f, 1.0f)}; break;
+      case 3: d.filled = !d.filled, d.fillAmount = Random::Range(0.0f, 1.0f), d.fillMethod = FillMethod::Vertical; break;
+      case 4: s.rects[0].max.x = Random::Range(40.0f, 190.0f); break;
+      case 5: s.label = "score " + std::to_string(frame * 37), s.labelX = Random::Range(40.0f, 150.0f); break;
+    }
+    if (frame == 30) s.sprites.erase(s.sprites.begin() + 3);  // everything after it shifts in the list
+    Draw(a, s);
+    a.EndFrame();
+    Draw(b, s);
+    b.EndFrame();
+    ASSERT_EQ(Pixels(tracked), Pixels(full)) << "frame " << frame;
+  }
+}
+
+TEST(DirtyTilesTest, RunsOfTilesMergeDownTheRowsAndMostOfTheFrameIsAll) {
+  DirtyTiles t;
+  t.Reset(100, 100);
+  EXPECT_TRUE(t.empty());
+  t.Add(-10, -10, 5, 5);    // clipped to the frame: one tile
+  t.Add(40, 40, 70, 90);    // two tiles wide, two rows: one rectangle
+  t.Add(500, 500, 600, 600);  // outside: ignored
+  std::vector<SDL_Rect> r = t.Rects();
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ((std::vector<int>{r[0].x, r[0].y, r[0].w, r[0].h}), (std::vector<int>{0, 0, 32, 32}));
+  EXPECT_EQ((std::vector<int>{r[1].x, r[1].y, r[1].w, r[1].h}), (std::vector<int>{32, 32, 64, 64}));  // the last tiles end at the frame's edge
+  t.Add(0, 0, 100, 80);
+  r = t.Rects();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].w * r[0].h, 100 * 100);
+}
+
+}  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "engine/Application.h"
@@ -14,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AcceleratedWindowRenderer.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/SurfaceWindowRenderer.h"
 #include "engine/render/Graphics.h"
 
@@ -84,9 +84,8 @@ bool WantAccelerated() {
   const char* soft = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
   if (soft && std::strcmp(soft, "0") != 0) return false;
 #if defined(__linux__)
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
-    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  for (const std::string& name : platform::ListFolder("/dev/dri"))
+    if (name.rfind("renderD", 0) == 0) return true;
   return false;
 #else
   return true;

@@ -5,6 +5,7 @@
 #include "bubble/BumperProbe.h"
 #include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
+#include "rules/Flight.h"
 #include "services/audio/AudioClipManager.h"
 
 engine::Sequence Bubble::Move() {
@@ -25,18 +26,14 @@ void Bubble::FlightStep() {
   }
 
   engine::Transform& tr = transform();
-  engine::Vector3 p = tr.position();
-  p.x += 1.2f * velocity.x;
-  p.y += 1.2f * velocity.y;
+  engine::Vector3 p = Flight::Advance(tr.position(), velocity);
   tr.SetPosition(p);
 
   if (!motionDelegate) return;
   int code = motionDelegate(p, this);
-  if (code != 1 && code != 2) return;
+  if (code != Flight::LEFT_WALL && code != Flight::RIGHT_WALL) return;
   if (AudioClipManager::instance) AudioClipManager::instance->Bounce();
-  velocity.x = -velocity.x;
-  p.x = code == 1 ? IGameplayController::LeftWall + 0.5f * BUBBLE_RADIUS
-                  : IGameplayController::RightWall - 0.5f * BUBBLE_RADIUS;
+  Flight::Bounce(p, velocity, code, IGameplayController::LeftWall, IGameplayController::RightWall, BUBBLE_RADIUS);
   tr.SetPosition(p);
 }
 

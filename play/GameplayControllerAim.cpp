@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
+#include "rules/Flight.h"
 #include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
@@ -28,10 +29,7 @@ Vector3 ToWorld(engine::Vector2 screen) {
 
 }  // namespace
 
-engine::Vector2 GameplayController::GetVelocity(float angle) const {
-  float rad = (90 - angle) * engine::Mathf::Deg2Rad;
-  return engine::Vector2(std::sin(rad), std::cos(rad)) / _FlyingSpeedDiv;
-}
+engine::Vector2 GameplayController::GetVelocity(float angle) const { return Flight::Velocity(angle, _FlyingSpeedDiv); }
 
 int GameplayController::GetStateIndex(float angle) {
   if (angle < 85) return 3;
@@ -201,7 +199,7 @@ void GameplayController::ShootBubble(Vector3 pos) {
 
 int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {
   float half = Bubble::BUBBLE_RADIUS / 2;
-  int wall = position.x < LeftWall + half ? 1 : position.x > RightWall - half ? 2 : 0;
+  int wall = Flight::WallPassed(position.x, LeftWall, RightWall, Bubble::BUBBLE_RADIUS);
   // A bumper can send a bubble level along a height where nothing hangs; it would cross the field
   // for ever and the turn would never end, so after a few crossings it falls out as below.
   bool endless = wall != 0 && b && b->isBounced && ++b->wallHitsAfterBumper > MAX_WALL_HITS_AFTER_BUMPER;

@@ -4,6 +4,7 @@
 #include "bubble/MovingQueue.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "play/ArrowController.h"
+#include "rules/Flight.h"
 #include "services/audio/AudioClipManager.h"
 #include "support/SoundRecorder.h"
 #include "support/BoardPicture.h"
@@ -197,9 +198,7 @@ struct FlightTest : BubbleTest {
     b->gameplayController = s.controller;
     // The controller's wall test: past a side wall by half a bubble.
     b->motionDelegate = [](Vector3 p, Bubble*) {
-      if (p.x < GameplayController::LeftWall + Bubble::BUBBLE_RADIUS / 2) return 1;
-      if (p.x > GameplayController::RightWall - Bubble::BUBBLE_RADIUS / 2) return 2;
-      return 0;
+      return Flight::WallPassed(p.x, GameplayController::LeftWall, GameplayController::RightWall, Bubble::BUBBLE_RADIUS);
     };
   }
 };

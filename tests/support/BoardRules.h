@@ -11,6 +11,7 @@
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
 #include "play/GameplayController.h"
+#include "rules/Flight.h"
 #include "rules/MapData.h"
 #include "services/audio/AudioClipManager.h"
 #include "Recorders.h"
@@ -93,16 +94,7 @@ struct RulesScene : BoardScene {
         if (!b) continue;
         any = true;
         engine::Vector3 p = b->transform().position();
-        p.x += 1.2f * b->velocity.x;
-        p.y += 1.2f * b->velocity.y;
-        float R = Bubble::BUBBLE_RADIUS;
-        if (p.x < GameplayController::LeftWall + R / 2) {
-          b->velocity.x = -b->velocity.x;
-          p.x = GameplayController::LeftWall + 0.5f * R;
-        } else if (p.x > GameplayController::RightWall - R / 2) {
-          b->velocity.x = -b->velocity.x;
-          p.x = GameplayController::RightWall - 0.5f * R;
-        }
+        Flight::Step(p, b->velocity, GameplayController::LeftWall, GameplayController::RightWall, Bubble::BUBBLE_RADIUS);
         b->transform().SetPosition(p);
       }
       if (!any) return true;

@@ -14,6 +14,7 @@
 #include "board/BubbleBoard.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
+#include "rules/Flight.h"
 #include "rules/MapData.h"
 #else
 #define BUBBLE_SIM_HAS_SCENE 0
@@ -88,25 +89,18 @@ Landing PredictLanding(double angle, const NearBubbles* near) {
   if (!gc || !board || !board->mapData || !gc->LoadedPosition) return p;
   const float R = Bubble::BUBBLE_RADIUS;
   const float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
+  const float leftWall = GameplayController::LeftWall, rightWall = GameplayController::RightWall;
   const engine::Vector3 boardPos = board->transform().position();
   const int top = board->mapData->mapSizeY;
   const float P = board->RowPitch();
 
-  // The flight: one step of 1.2 x velocity a frame, bouncing off the side walls; before each step
-  // the board's test of the bubble's height and of the point one velocity ahead.
+  // The flight, a frame at a time as the bubble flies; after each step the board's test of the
+  // bubble's height and of the point one velocity ahead.
   engine::Vector2 v = gc->GetVelocity(static_cast<float>(angle));
   engine::Vector3 pos = gc->LoadedPosition->transform().position();
   bool met = false;
   for (int i = 0; i < MAX_FLIGHT_STEPS && !met; ++i) {
-    pos.x += 1.2f * v.x;
-    pos.y += 1.2f * v.y;
-    if (pos.x < left) {
-      v.x = -v.x;
-      pos.x = left;
-    } else if (pos.x > right) {
-      v.x = -v.x;
-      pos.x = right;
-    }
+    Flight::Step(pos, v, leftWall, rightWall, R);
     if (pos.y < board->lowestBubblePos - R) continue;
     if (pos.y > boardPos.y) {
       met = true;

@@ -180,4 +180,58 @@ TEST(AudioFiles, MusicLoopsJoinWithoutAJump) {
   }
 }
 
+// Each effect against the event it is played for: short enough for how often the event comes,
+// the hit at the start where the event is an impact (a sound that swells first lags what the
+// player sees), and no click at either end (it starts and ends at silence).
+struct Fit {
+  const char* file;
+  double maxSeconds;
+  bool impact;  // the loudest moment within the first 60 ms
+};
+const Fit kFits[] = {
+    {"throw", 0.4, true},          {"swap", 0.3, true},            {"bounce", 0.2, true},
+    {"bumper_hit", 0.6, true},     {"pop", 0.2, true},             {"metal_pop", 0.8, true},
+    {"spike_pop", 0.3, true},      {"spike_hit", 0.5, true},       {"land", 0.2, true},
+    {"bomb", 0.8, true},           {"death_active", 1.0, true},    {"death_hit", 1.2, true},
+    {"zaviruz_hit", 0.6, false},   {"zaviruz_laugh", 1.2, false},  {"victory_3", 2.5, false},
+    {"failed_1", 2.0, false},      {"star_tally", 0.6, false},     {"ready_go", 2.0, false},
+    {"popup", 0.3, true},          {"button_tap", 0.12, true},     {"button_release", 0.12, true},
+    {"mama_happy", 1.0, false},    {"mama_sad", 1.0, false},       {"kit_cry", 1.5, false},
+    {"kit_unlock", 0.8, false},    {"lantern_tap", 0.5, false},    {"lantern_fill", 0.7, false},
+    {"lantern_full", 1.0, true},   {"power_vine", 1.0, false},     {"power_fire", 1.0, true},
+    {"power_sun", 1.0, false},     {"power_water", 1.0, true},     {"power_dragon_1", 1.5, false},
+    {"power_dragon_2", 1.6, true}, {"combo_1", 1.0, false},        {"combo_2", 1.0, false},
+    {"combo_3", 1.0, false},       {"combo_4", 1.0, false},        {"firework_burst", 1.0, true},
+    {"firework_shoot", 1.0, false}, {"morph_change", 0.5, true},
+};
+
+TEST(AudioFiles, EachEffectFitsItsEvent) {
+  for (const Fit& f : kFits) {
+    SCOPED_TRACE(f.file);
+    std::optional<std::string> path = engine::Resources::FindPath(std::string("audio/") + f.file + ".wav");
+    ASSERT_TRUE(path.has_value());
+    std::optional<std::string> bytes = engine::ReadWholeFile(*path);
+    ASSERT_TRUE(bytes.has_value());
+    std::string why;
+    std::optional<Wav> wav = ParseWav(*bytes, why);
+    ASSERT_TRUE(wav.has_value()) << why;
+    const auto& s = wav->samples;
+    ASSERT_FALSE(s.empty());
+    EXPECT_LE(static_cast<double>(s.size()) / wav->rate, f.maxSeconds);
+    std::size_t loudest = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (std::abs(s[i]) > std::abs(s[loudest])) loudest = i;
+    const int peak = std::abs(s[loudest]);
+    if (f.impact) {
+      EXPECT_LE(static_cast<double>(loudest) / wav->rate, 0.06) << "the hit comes late";
+    }
+    EXPECT_LE(std::abs(s.front()), peak / 100) << "starts with a click";
+    EXPECT_LE(std::abs(s.back()), peak / 100) << "ends with a click";
+    int tail = 0;
+    for (std::size_t i = s.size() - std::min<std::size_t>(s.size(), wav->rate / 500); i < s.size(); ++i)
+      tail = std::max(tail, std::abs(static_cast<int>(s[i])));
+    EXPECT_LE(tail, peak / 100) << "the last 2 ms do not fade out";
+  }
+}
+
 }  // namespace

@@ -390,9 +390,10 @@ Mono Dragon1Sound() {
 }
 
 Mono Dragon2Sound() {
-  // The dragon's blast: a big whoosh into a boom.
-  Mono m = Noise(0.6f, 32, Band::Mid, 400.0f, 3000.0f, 1.0f, {0.3f, 0.0f, 1.0f, 0.05f});
-  MixInto(m, Boom(1.0f, 33, 110.0f, 40.0f, 3000.0f), 0.55, 1.0f);
+  // The dragon's blast: the boom lands with the fire and water it lets loose, a whoosh trails it
+  // (a swell before the boom put the impact half a second after the blast on screen).
+  Mono m = Boom(1.0f, 33, 110.0f, 40.0f, 3000.0f);
+  MixInto(m, Noise(0.6f, 32, Band::Mid, 400.0f, 3000.0f, 1.0f, {0.01f, 0.3f, 0.35f, 0.2f}), 0.02, 0.6f);
   return m;
 }
 

@@ -251,7 +251,8 @@ void BuildGameScene() {
     star->gameObject()->SetActive(false);
     gc->StarDisplayGame[i] = star->gameObject();
   }
-  engine::UIButton* pause = ui::Button("PauseButton", hud, "art/btn_pause", {0, 1}, {52, 52}, {34, -128});
+  // In the bar, left of the star bar: below the bar it covered the top-left bubbles of tall levels.
+  engine::UIButton* pause = ui::Button("PauseButton", top, "art/btn_pause", {0.5f, 0.5f}, {44, 44}, {-206, -20});
   Animated(pause->gameObject());
   scene->PauseButton = pause;
   engine::Ref<GameSceneController> sceneRef(scene);

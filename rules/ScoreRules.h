@@ -21,9 +21,17 @@ inline float StarBarTarget(int score, int threeStarScore) {
   return std::min(s, 1.0f);
 }
 
-// Anchored x of star mark i on the bar (from -50 to 50).
+// Star marks on the bar, in the bar's units (-50 to 50). A star is about 9 units wide: marks keep
+// that distance apart, and the last stays off the bar's end cap.
+inline constexpr float STAR_MARK_GAP = 10;
+inline constexpr float STAR_MARK_LAST = 44;
+
+// Anchored x of star mark i: its share of the three-star score, then spaced from the marks above it.
 inline float StarMarkX(const std::array<int, 3>& targets, int i) {
-  return targets[2] > 0 ? static_cast<float>(targets[i]) / static_cast<float>(targets[2]) * 100 - 50 : 0;
+  if (targets[2] <= 0) return 0;
+  float x = std::min(static_cast<float>(targets[i]) / static_cast<float>(targets[2]) * 100 - 50, STAR_MARK_LAST);
+  for (int above = i + 1; above < 3; ++above) x = std::min(x, StarMarkX(targets, above) - STAR_MARK_GAP * (above - i));
+  return x;
 }
 
 // A won level has at least one star; the one-star score is not consulted.

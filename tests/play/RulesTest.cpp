@@ -57,8 +57,20 @@ TEST(Scoring, StarBarTargetAndMarks) {
   EXPECT_EQ(ScoreRules::StarBarTarget(9000, 3000), 1);
   EXPECT_NEAR(ScoreRules::StarMarkX(targets, 0), -16.67f, 0.01f);
   EXPECT_NEAR(ScoreRules::StarMarkX(targets, 1), 16.67f, 0.01f);
-  EXPECT_NEAR(ScoreRules::StarMarkX(targets, 2), 50, 0.01f);
+  EXPECT_NEAR(ScoreRules::StarMarkX(targets, 2), ScoreRules::STAR_MARK_LAST, 0.01f);  // off the end cap
   EXPECT_EQ(ScoreRules::StarMarkX({0, 0, 0}, 1), 0);  // a level without star scores
+}
+
+TEST(Scoring, StarMarksNeverOverlap) {
+  // Star two at 96 % and star one at 93 % of star three (as on level 41), and all three equal.
+  for (std::array<int, 3> targets : {std::array<int, 3>{2800, 2880, 3000}, std::array<int, 3>{3000, 3000, 3000},
+                                     std::array<int, 3>{100, 2990, 3000}}) {
+    for (int i = 0; i < 2; ++i)
+      EXPECT_GE(ScoreRules::StarMarkX(targets, i + 1) - ScoreRules::StarMarkX(targets, i),
+                ScoreRules::STAR_MARK_GAP - 0.01f)
+          << targets[0] << "/" << targets[1] << "/" << targets[2] << " mark " << i;
+    EXPECT_GE(ScoreRules::StarMarkX(targets, 0), -50);
+  }
 }
 
 TEST(Scoring, StarsAndCoinsOfRepeatedWins) {

@@ -37,7 +37,8 @@ void BubbleBoard::UpdateWinLose() {
   IGameplayController* gc = _gameplayController.get();
   if (!gc) return;
   GameManager* gm = GameManager::currentInstance;
-  if (gm && gm->result == gm->targetVoved)
+  // One throw may free more kits than were still needed.
+  if (gm && gm->result >= gm->targetVoved)
     gc->AnnounceVictory();
   else if (!gc->HasAnyChance())
     gc->AnnounceDefeated();

@@ -49,6 +49,10 @@ class IGameplayController : public engine::Component {
        needUpdateArrowPosition = false;
 
   float waitToFinishTime = 0;
+  // The level's state (102 playing, 101 a lantern in use, 100 a booster in use, 5 winning, 4 losing).
+  int state = 0;
+  // The bubble at the launch point, which a tapped lantern gives its power.
+  engine::Ref<Bubble> _loadedBubble;
 
   // The board and what it reports about its lowest bubble.
   engine::Ref<BubbleBoard> _bubbleBoard;
@@ -72,6 +76,11 @@ class IGameplayController : public engine::Component {
   virtual void AddRecuedVovedBubble() = 0;
   virtual void AddKitToKitList(Kid* kid) = 0;
   virtual void UpdateBottleStatus(int bubbleType, bool isForced) = 0;
+  // A popped lantern-fill overlay of colour ID at Pos.
+  virtual void PopLanternFill(int ID, engine::Vector3 Pos) = 0;
+  // A lantern in use blocks the queue swap, then gives the loaded bubble its power.
+  virtual void SetBubbleSwapping(bool swapping) = 0;
+  virtual void UpdateLoadedBubble(int bubbleId) = 0;
 
   virtual void AnnounceVictory() = 0;
   virtual void AnnounceDefeated() = 0;

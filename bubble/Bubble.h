@@ -130,8 +130,14 @@ class Bubble : public engine::Component {
   engine::Sequence CreateKid(float delay);
   int CalculatePoint(engine::Vector3 lowestPosition, bool isUnlink, int count);
 
+  // The blast of the bubble's lantern powers when it pops (BubbleBlast.cpp).
+  engine::Sequence PowerBlast();
+  void ActiveSunEffect();
+  void ActiveSunFireEffect();
+
  private:
   void FlightStep();
+  engine::Vector3 WideVinePosition() const;
   engine::GameObject* MakePart(int id, engine::Vector3 offset, engine::Transform* parent, int& randomColour,
                                engine::Prefab** used = nullptr);
 };

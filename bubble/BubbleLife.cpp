@@ -115,7 +115,10 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
     BubbleAnim::Play(ShowingPart.get(), "Break");
     burst = false;
   } else if (effectID > 0) {
-    // Power blasts are their own feature; until they exist the bubble bursts like any other.
+    // A kit carried by a powered bubble is still set free.
+    if (subID == BubbleIds::SUB_KIT) StartSequence(CreateKid(0.01f));
+    co_await PowerBlast();
+    burst = false;
   } else if (subID == BubbleIds::SUB_KIT) {
     StartSequence(CreateKid(0.01f));
     co_await zeroPointSix;
@@ -128,8 +131,8 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
     if (gc) gc->StartSequence(gc->AddShootTrigger(transform().position()));
     co_await zeroPointTwo;
   } else if (subID == BubbleIds::SUB_LANTERN_FILL) {
-    // The lantern fill goes to the lanterns, built separately.
     if (AccessoryPart) AccessoryPart->SetActive(false);
+    if (gc) gc->PopLanternFill(ID, transform().position());
   }
   if (!self) co_return;
 

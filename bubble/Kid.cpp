@@ -110,7 +110,7 @@ engine::Sequence Kid::tweenTo(Vector3 dest, float duration, float delayTime, Vec
   }
   StartSequence(ShowBabySave());
   GameManager* gm = GameManager::currentInstance;
-  if (gm && gm->result == gm->targetVoved) gm->isCompleted = true;
+  if (gm && gm->result >= gm->targetVoved) gm->isCompleted = true;  // one throw may free more than needed
 }
 
 engine::Sequence Kid::NonActiveObj(float t) {

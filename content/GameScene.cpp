@@ -10,6 +10,8 @@
 #include "bubble/SpriteManager.h"
 #include "content/BubbleTemplates.h"
 #include "content/SoundManager.h"
+#include "content/EffectTemplates.h"
+#include "content/LanternDisplay.h"
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -167,7 +169,9 @@ void BuildGameScene() {
   GameObject* host = GameObject::Create("GameSceneController");
   auto* catalogue = host->AddComponent<BubblePrefabManager>();
   FillBubbleCatalogue(*catalogue);
-  host->AddComponent<Effect>();
+  FillLanternParticles(*catalogue);
+  auto* effects = host->AddComponent<Effect>();
+  FillEffectTemplates(*effects);
   host->AddComponent<SpriteManager>();
   auto* lanterns = host->AddComponent<Bottle>();
   auto* gm = host->AddComponent<GameManager>();
@@ -178,6 +182,9 @@ void BuildGameScene() {
   gc->gameSceneController = scene;
   gc->cameraMover = cameraMover;
   gc->bottles = lanterns;
+  lanterns->gamePlayController = gc;
+  effects->gameplayController = gc;
+  BuildLanterns(*lanterns);
   gc->puzzleBoardPrefab = PuzzleBoardPrefab();
   gc->BubblePrefab = BoardBubblePrefab();
 

@@ -8,6 +8,7 @@
 #include "board/CannonBubbleManager.h"
 #include "board/GameManager.h"
 #include "bubble/BoosterManager.h"
+#include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "bubble/Kid.h"
 #include "bubble/MovingQueue.h"
@@ -100,6 +101,7 @@ void GameplayController::StartGame() {
     if (txtTarget) txtTarget->text = std::to_string(gm->result) + "/" + std::to_string(gm->targetVoved);
     LevelSelectController::NewUnlockedLevel = -1;
     LevelSelectController::needUpdateMoveSquirrelIcon = false;
+    if (bottles) bottles->ShowBottles();
   }
 
   for (auto& t : txtLevelLabels)
@@ -152,6 +154,7 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
     mover->moveTo({p.x, 0, p.z}, newMoveTime, {0, 0, 0});
     co_await engine::Wait(newMoveTime);
   }
+  if (bottles) bottles->AppearBottles();
   MoveBooster();
   co_await zeroPointSix;
   if (ReadyGoText) {

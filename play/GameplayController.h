@@ -58,7 +58,7 @@ class GameplayController : public IGameplayController {
   float _FlyingSpeedDiv = 4;
 
   // The player's bubbles and the work lists.
-  engine::Ref<Bubble> _loadedBubble, _waitingBubble, _postWaitingBubble;
+  engine::Ref<Bubble> _waitingBubble, _postWaitingBubble;  // _loadedBubble is in the board's face
   std::vector<engine::Ref<Bubble>> lstQueueBubble, DropList;  // _flyingBubbles, KillList: IGameplayController
 
   // Shot counts.
@@ -90,7 +90,7 @@ class GameplayController : public IGameplayController {
   int BigCatState = 0, stateIdx = 1, curState = -1, curIdx = -1;
 
   // Level state.
-  int state = 0;
+  // state is in the board's face
   float camMoveTime = 0;
   int displayTarget = 0;
   int coinNum = 0;
@@ -159,7 +159,9 @@ class GameplayController : public IGameplayController {
   static float GetArrow1Angle(float angle);
   static float GetArrow2Angle(float angle);
   int onBubbleMove(engine::Vector3 position, Bubble* b);
-  void UpdateLoadedBubble(int bubbleId);
+  void UpdateLoadedBubble(int bubbleId) override;
+  // One of the triple shot's two extra bubbles: a copy of the loaded one, launched at the angle.
+  Bubble* LaunchCopy(Bubble* loaded, float angle);
   void CreateBranchArrow();
   void DestroyBranchArrow();
   void PowerUp(int id);
@@ -180,7 +182,7 @@ class GameplayController : public IGameplayController {
   void SwapShowingPartChild(engine::GameObject* obj, Bubble* loaded);
   std::vector<engine::Ref<Bubble>>& GetQueueBubble() { return lstQueueBubble; }
   void SetOnBubbleMove(Bubble* bubble);
-  void SetBubbleSwapping(bool swapping) { bubbleSwapping = swapping; }
+  void SetBubbleSwapping(bool swapping) override { bubbleSwapping = swapping; }
   float BubbleSlotScale() const;
 
   // Scoring and the star bar (GameplayControllerScore.cpp).
@@ -222,8 +224,12 @@ class GameplayController : public IGameplayController {
   void FastForwardVictory();
   void EndFastForward();
 
-  // The lanterns' share of a resolution; nothing to fill until the lanterns themselves exist.
+  // The lanterns' filling (GameplayControllerLantern.cpp): one report per popped group, a
+  // popped lantern-fill overlay, a bought fill.
   void UpdateBottleStatus(int bubbleType, bool isForced) override;
+  engine::Sequence FillLantern(engine::Ref<engine::UIImage> water, float fill,
+                               engine::Ref<engine::AnimationPlayer> anim, std::string animationName, bool isForced);
+  void PopLanternFill(int ID, engine::Vector3 Pos) override;
   int victoryAnnounced = 0, defeatAnnounced = 0;
 
   // Per-turn hazards (GameplayControllerHazards.cpp).

@@ -4,6 +4,7 @@
 
 #include "board/BubbleBoard.h"
 #include "bubble/BoosterManager.h"
+#include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleDisplay.h"
 #include "engine/Input.h"
@@ -158,6 +159,9 @@ void GameplayController::TouchEnded(Vector3 touch) {
 
 engine::Sequence GameplayController::WaitThrow(Vector3 touch) {
   co_await zeroPointTwo;
+  // A lantern tapped just after the release loads its power into this bubble: the throw waits
+  // for it rather than leaving the power to whichever bubble is loaded next.
+  while (bottles && bottles->IsInUse()) co_await engine::NextFrame();
   Sound(&AudioClipManager::Throw);
   ShootBubble(touch);
   if (_shootArrow) {
@@ -177,6 +181,7 @@ void GameplayController::ShootBubble(Vector3 pos) {
   if (touchableArea) touchableArea->SetEnabled(false);
   minusAmount = 0;
   isShooting = true;
+  if (bottles) bottles->EffectID = 0;
   if (isSuperAim && booster) StartSequence(ToogleBlurBubbles(true, 0));
   float angle = AimAngle(pos);
   if (_shootArrow) _shootArrow->SetAngle(angle);
@@ -187,6 +192,14 @@ void GameplayController::ShootBubble(Vector3 pos) {
     loaded->gameObject()->AddComponent<engine::CircleCollider2D>(0.15f, engine::Vector2{0, -0.01f});
   }
   _flyingBubbles.emplace_back(loaded);
+  if (_shootArrow1 && _shootArrow2) {
+    // The sun's triple shot: two more of the same bubble, 30 degrees to either side.
+    float a1 = GetArrow1Angle(angle), a2 = GetArrow2Angle(angle);
+    _shootArrow1->SetAngle(a1);
+    LaunchCopy(loaded, a1);
+    _shootArrow2->SetAngle(a2);
+    LaunchCopy(loaded, a2);
+  }
   _loadedBubble = nullptr;
   needUpdateHUD = needUpdateRemainBubble = true;
   shootDelay = SHOOT_DELAY_TIME;
@@ -195,6 +208,31 @@ void GameplayController::ShootBubble(Vector3 pos) {
   NeedUpdateFlyingBubbles = true;
   StartSequence(UpdateSmokeBubble());
   StartSequence(UpdateCannonBubble());
+}
+
+Bubble* GameplayController::LaunchCopy(Bubble* loaded, float angle) {
+  if (!BubblePrefab.valid() || !loaded) return nullptr;
+  engine::GameObject* obj = engine::Instantiate(BubblePrefab, loaded->transform().position(), {0, 0, 0},
+                                                loaded->transform().parent());
+  obj->transform().SetPosition(loaded->transform().position());
+  obj->transform().localScale = loaded->transform().localScale;
+  Bubble* copy = obj->GetComponent<Bubble>();
+  if (!copy) return nullptr;
+  copy->gameplayController = this;
+  copy->SetBubbleColor(loaded->ID);
+  if (copy->ShowingPart) BubbleDisplay::SetRendererEnabled(copy->ShowingPart.get(), false);
+  static constexpr int kPowers[4][2] = {{Bubble::EFFECT_FIRE, 5}, {Bubble::EFFECT_WATER, 6},
+                                        {Bubble::EFFECT_VINE, 7}, {Bubble::EFFECT_SUN, 8}};
+  for (const auto& [bit, id] : kPowers)
+    if (loaded->effectID & bit) {
+      copy->AttachFire2(id);
+      copy->UpdateEffectID(id);
+    }
+  SetOnBubbleMove(copy);
+  copy->velocity = GetVelocity(angle);
+  copy->isMoving = true;
+  _flyingBubbles.emplace_back(copy);
+  return copy;
 }
 
 int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {

@@ -77,7 +77,10 @@ void GameplayController::HideSlot(engine::Ref<Bubble>& slot) {
 engine::Sequence GameplayController::StartVictorySequence() {
   state = 5;
   co_await engine::Wait(waitToFinishTime);
-  while (GameManager::currentInstance && !GameManager::currentInstance->isCompleted) co_await engine::NextFrame();
+  // The last rescued kit must arrive first; a level without kits to rescue has none to wait for.
+  while (GameManager::currentInstance && !GameManager::currentInstance->isCompleted &&
+         GameManager::currentInstance->targetVoved > 0)
+    co_await engine::NextFrame();
 
   for (auto& b : _flyingBubbles)
     if (b) b->gameObject()->SetActive(false);

@@ -111,8 +111,6 @@ engine::Sequence GameplayController::ShowStarBar(int starInd) {
   }
 }
 
-void GameplayController::UpdateBottleStatus(int, bool) {}
-
 void GameplayController::SetComboCount(int inc) {
   if (GameManager* gm = GameManager::currentInstance) gm->ComboCount = inc;
 }

@@ -9,6 +9,7 @@
 #include "play/CheckIOSDevices.h"
 #include "play/GameplayController.h"
 #include "bubble/MovingQueue.h"
+#include "services/audio/AudioClipManager.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ engine::Sequence GameplayController::UpdateQuestionBubble(engine::Ref<Bubble> b)
   BubbleAnim::Play(b->AccessoryPart.get(), "Fade");
   co_await zeroPointFive;
   // Popped or dropped meanwhile: it is no longer a question bubble of the board.
-  if (StillInPlay(b.get())) b->ChangeRandomColor();
+  if (!StillInPlay(b.get())) co_return;
+  Sound(&AudioClipManager::MorphChange);
+  b->ChangeRandomColor();
 }
 
 engine::Sequence GameplayController::UpdateSmokeBubble() {

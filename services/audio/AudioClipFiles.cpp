@@ -68,6 +68,7 @@ constexpr Limit kLimits[] = {
     {"death_active", 1, 0.1f, 0},   {"death_hit", 1, 0.1f, 1},       {"bomb", 2, 0.08f, 2},
     {"star_tally", 2, 0.05f, 2},    {"zaviruz_hit", 2, 0.08f, 2},    {"kit_unlock", 2, 0.08f, 2},
     {"kit_cry", 2, 0.1f, 2},        {"firework_shoot", 2, 0.08f, 3}, {"firework_burst", 2, 0.1f, 3},
+    {"morph_change", 1, 0.1f, 0},  // the question bubbles of a board change together: one sound
 };
 
 engine::AudioClipPtr Load(const char* file) {

@@ -5,6 +5,7 @@
 
 #include "PlayBot.h"
 #include "PlayFixture.h"
+#include "board/BubbleBoard.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -332,6 +333,25 @@ TEST(SoundEvents, SwapSoundsOnce) {
   s.harness.RunFrames(40);
   EXPECT_EQ(sound.Count("swap"), 1);
   EXPECT_EQ(sound.Count("throw"), 0);
+}
+
+// The bubbles that change with the turns: three question bubbles turning together are one morph
+// sound, and the cannon's shot its explosion.
+TEST(SoundEvents, QuestionBubblesMorphAsOneSoundAndACannonExplodes) {
+  SoundRecorder sound;
+  playtest::PlayScene s(5, "hazards.json");
+  ASSERT_TRUE(s.loaded);
+  ASSERT_TRUE(s.WaitForAim());
+  ASSERT_EQ(s.gc()->lstQuestion.size(), 3u);
+  ASSERT_EQ(s.gc()->lstCannon.size(), 1u);
+  sound.backend->ClearLog();
+  BubbleBoard* board = s.gc()->_bubbleBoard.get();
+  engine::Vector3 cell = board->transform().position() + board->CellLocalPosition(10, 0);
+  s.Throw({cell.x, -0.5f, 0});
+  ASSERT_TRUE(s.WaitForAim());
+  s.harness.RunFrames(3 * 60);
+  EXPECT_EQ(sound.Count("morph_change"), 1);
+  EXPECT_EQ(sound.Count("bomb"), 1);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
-// The game program: opens the window, loads the levels and plays the game scene from level 1.
+// The game program: opens the window and runs the scenes from the start-up scene on.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "content/GameScene.h"
+#include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/platform/Platform.h"
-#include "rules/GlobalData.h"
+#include "services/PlayerPrefs.h"
 
 int main() {
   engine::Debug::Log("Bubble shooter starting");
@@ -21,15 +21,12 @@ int main() {
     std::fprintf(stderr, "bubble: %s\n", error.c_str());
     return 1;
   }
-  GlobalData::LoadLevelData();
-  GlobalData::gameMode = GlobalData::PUZZLE_MODE;
-  // Level 1, or the first level whose file could be read.
-  int first = 1;
-  while (first < GlobalData::LEVEL_COUNT && !GlobalData::IsLevelPlayable(first)) ++first;
-  GlobalData::SetCurrentLevel(first);
-  content::RegisterGameScene();
-  engine::SceneManager::LoadSceneNow("GameScene");
+  content::RegisterScenes();
+  engine::SceneManager::LoadSceneNow(content::STARTUP_SCENE);
+  // Runs until the quit menu or the window's close button ends it.
   engine::Platform::Run();
+  // Whatever the player changed since the last save is kept (the store writes only when changed).
+  Utilities::PlayerPrefs::Flush();
   engine::Engine::Reset();
   engine::Platform::Close();
   return 0;

@@ -32,6 +32,7 @@
 #include "play/ArrowController.h"
 #include "play/ExtraBubblesOffer.h"
 #include "play/GameSceneController.h"
+#include "play/PanelPause.h"
 #include "play/GameplayController.h"
 #include "services/Localisation.h"
 #include "services/audio/AudioClipManager.h"
@@ -325,6 +326,7 @@ void BuildGameScene() {
           &GameSceneController::ClosePause);
   pauseMenu->SetActive(false);
   scene->PauseMenu = pauseMenu;
+  host->AddComponent<PanelPause>()->panel = pauseMenu;
 
   GameObject* win = panel("WinMenu", "art/panel_win", 760);
   Title(win, L("Level Complete!"), ps, 226);

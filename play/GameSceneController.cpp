@@ -1,14 +1,15 @@
 #include "play/GameSceneController.h"
 
+#include "rules/GlobalData.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIButton.h"
 #include "play/ExtraBubblesOffer.h"
 #include "play/GameplayController.h"
-#include "rules/GlobalData.h"
 #include "rules/LevelSelectController.h"
 #include "services/audio/AudioClipManager.h"
+#include "play/LoadingSceneController.h"
 
 GameSceneController::~GameSceneController() {
   if (instance == this) instance = nullptr;
@@ -113,38 +114,50 @@ void GameSceneController::ClosePause() {
 }
 
 void GameSceneController::ClosePauseIfClickOutside() {
-  if (GameplayController* gc = gamePlayController.get()) gc->gamePaused = false;
-  PauseGame();
+  // A press outside the open panel closes it, as the back key does (clearing the flag first would
+  // make the toggle open the menu again).
+  if (!canClickOutsdie) return;
+  GameplayController* gc = gamePlayController.get();
+  if (gc && gc->gamePaused) PauseGame();
 }
 
 void GameSceneController::RestartLevel() {
   Sound(&AudioClipManager::ReleaseButton);
-  engine::SceneManager::LoadScene("GameScene");
+  StartSequence(RestartLater());
+}
+
+engine::Sequence GameSceneController::RestartLater() {
+  LoadingSceneController::AsyncLoadScene("GameScene", true);
+  co_return;
 }
 
 void GameSceneController::NextLevel() {
   if (GlobalData::gameMode != GlobalData::PUZZLE_MODE) return;
-  int next = GlobalData::GetCurrentLevel() + 1;
+  StartSequence(NextLevelSequence());
+}
+
+engine::Sequence GameSceneController::NextLevelSequence() {
   LevelSelectController::NeedUpdateTouchInput = true;
+  int next = GlobalData::GetCurrentLevel() + 1;
   LevelSelectController::LastVisit = next;
-  // Without the map the next level opens at once (when it exists and is unlocked by the win).
-  if (!engine::SceneManager::IsRegistered("LevelSelect") && next <= GlobalData::LEVEL_COUNT &&
-      GlobalData::IsLevelPlayable(next))
-    GlobalData::SetCurrentLevel(next);
+  LevelSelectController::ShowPlayDialog(next);
   GoToHomeScene();
+  co_return;
 }
 
 void GameSceneController::GoToHomeScene() {
   Sound(&AudioClipManager::ReleaseButton);
   needShowFade = true;
+  LevelSelectController::ResetAllValue();  // BranchPairSetup::ResetAllValue
   if (GlobalData::gameMode == GlobalData::PUZZLE_MODE) {
-    LevelSelectController::NeedUpdateTouchInput = true;
-    LoadLevelScene();
+    StartSequence(GoToLevelSelect());
   } else {
-    engine::SceneManager::LoadScene(engine::SceneManager::IsRegistered("HomeScene") ? "HomeScene" : "GameScene");
+    engine::SceneManager::LoadScene("HomeScene");
   }
 }
 
-void GameSceneController::LoadLevelScene() {
-  engine::SceneManager::LoadScene(engine::SceneManager::IsRegistered("LevelSelect") ? "LevelSelect" : "GameScene");
+engine::Sequence GameSceneController::GoToLevelSelect() {
+  LevelSelectController::NeedUpdateTouchInput = true;
+  engine::SceneManager::LoadScene("LevelSelect");
+  co_return;
 }

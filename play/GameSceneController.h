@@ -43,6 +43,8 @@ class GameSceneController : public engine::Component {
   void GoToHomeScene();
   void BackKey();
 
-  // Where leaving a puzzle level goes: the map when it exists, else the level itself again.
-  static void LoadLevelScene();
+ private:
+  engine::Sequence RestartLater();
+  engine::Sequence NextLevelSequence();
+  engine::Sequence GoToLevelSelect();
 };

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "services/PlayerPrefs.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ void Localisation::DetectLanguage() {
 void Localisation::LoadLanguage() {
   DetectLanguage();
   State& s = S();
+  // A language picked in the settings wins over the system's.
+  if (auto chosen = Utilities::PlayerPrefs::GetString(CHOSEN_LANGUAGE_KEY)) {
+    if (auto language = ParseLanguage(*chosen))
+      s.CurrentLanguage = *language;
+    else
+      engine::Debug::LogWarning("Localisation: the chosen language '" + *chosen + "' is not one we know");
+  }
   s.LoadedLanguage.reset();
   s.Strings.clear();
   engine::Debug::Log("LoadLanguage: " + std::string(LanguageName(s.CurrentLanguage)));
@@ -74,6 +82,12 @@ std::string Localisation::GetString(std::string_view key) {
 Languages Localisation::GetCurrentLanguage() {
   if (!S().LanguageLoaded) LoadLanguage();
   return S().CurrentLanguage;
+}
+
+void Localisation::SetLanguage(Languages language) {
+  Utilities::PlayerPrefs::SetString(CHOSEN_LANGUAGE_KEY, std::string(LanguageName(language)));
+  Utilities::PlayerPrefs::Flush();
+  LoadLanguage();
 }
 
 bool Localisation::languageLoaded() { return S().LanguageLoaded; }

@@ -16,6 +16,11 @@ class Localisation {
   // one text, so each language orders and spaces them its own way.
   static std::string Format(std::string_view key, std::string_view value);
 
+  // The preference key of the language picked in the settings (absent: the system's).
+  static constexpr std::string_view CHOSEN_LANGUAGE_KEY = "Language";
+  // Picks, stores and loads a language; texts built afterwards show it.
+  static void SetLanguage(Languages language);
+
   static void DetectLanguage();
   static void LoadLanguage();
 

@@ -18,12 +18,13 @@ std::string LevelUnlocked(int level) { return std::string(LEVEL_UNLOCKED_PREFIX)
 
 namespace Progress {
 
-int GetLevelStar(int level) { return PlayerPrefs::GetInt(PrefKeys::LevelStar(level), 0); }
+// Progress reads do not insert their defaults: the map reads all 300 levels, and a fresh
+// installation's preference file should not fill with 600 entries that say nothing.
+int GetLevelStar(int level) { return PlayerPrefs::GetInt(PrefKeys::LevelStar(level)); }
 int GetLevelHighScore(int level) { return PlayerPrefs::GetInt(PrefKeys::LevelHighScore(level), 0); }
 
 bool IsLevelUnlocked(int level) {
-  bool stored = PlayerPrefs::GetBool(PrefKeys::LevelUnlocked(level), false);
-  return level <= 1 || stored;
+  return level <= 1 || PlayerPrefs::GetBool(PrefKeys::LevelUnlocked(level));
 }
 
 void SetLastVisitedLevel(int level) { PlayerPrefs::SetInt(PrefKeys::LAST_VISITED_LEVEL, level); }

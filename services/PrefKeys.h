@@ -44,7 +44,7 @@ namespace Progress {
 
 int GetLevelStar(int level);
 int GetLevelHighScore(int level);
-// Level 1 is always open, whatever the store says (its key is still read, and so inserted).
+// Level 1 is always open, whatever the store says. Neither read inserts a missing key.
 bool IsLevelUnlocked(int level);
 void SetLastVisitedLevel(int level);
 

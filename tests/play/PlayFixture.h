@@ -10,6 +10,7 @@
 #include "board/GameManager.h"
 #include "bubble/Bubble.h"
 #include "content/GameScene.h"
+#include "content/Scenes.h"
 #include "engine/AtomicFile.h"
 #include "engine/Harness.h"
 #include "engine/Screen.h"
@@ -51,7 +52,7 @@ class PlayScene {
     loaded = LoadLevel(level, file);
     GlobalData::DataLoaded = true;
     GlobalData::SetCurrentLevel(level);
-    content::RegisterGameScene();
+    content::RegisterScenes();
     harness.LoadScene("GameScene");
     harness.RunFrames(1);
   }

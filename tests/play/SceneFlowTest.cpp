@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
+#include "rules/LevelSelectController.h"
 
 namespace {
 
@@ -73,23 +74,59 @@ TEST(SceneFlow, ATouchDuringTheScrollSkipsIt) {
   EXPECT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameStarted; }, 60 * 2 + 30));
 }
 
-TEST(SceneFlow, RestartAndNextLevelLoadTheGameSceneAgain) {
+TEST(SceneFlow, RestartGoesThroughTheTransitionAndNextLevelOpensTheMapOnTheNextLevel) {
   playtest::PlayScene s;
   ASSERT_TRUE(playtest::LoadLevel(2, "level_1_three_moves.json"));
   ASSERT_TRUE(s.WaitForPlay());
   engine::Ref<GameplayController> first(s.gc());
   GameplayController::WAIT_TO_KILL = true;  // left by a slide the restart cut short
   GameSceneController::instance->RestartLevel();
-  s.harness.RunFrames(3);
-  EXPECT_FALSE(first);
-  ASSERT_NE(s.gc(), nullptr);
+  EXPECT_TRUE(s.harness.RunUntil([] { return engine::SceneManager::activeSceneName() == "TransitionScene"; }, 5));
+  ASSERT_TRUE(s.harness.RunUntil([&] { return !first && s.gc(); }, 10));
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "GameScene");
   EXPECT_EQ(GlobalData::GetCurrentLevel(), 1);
   EXPECT_FALSE(GameplayController::WAIT_TO_KILL);
   ASSERT_TRUE(s.WaitForPlay());
+
+  LevelSelectController::ResetClassState();
   GameSceneController::instance->NextLevel();
   s.harness.RunFrames(3);
-  EXPECT_EQ(GlobalData::GetCurrentLevel(), 2);
-  EXPECT_EQ(s.gc()->BUBBLE_SHOOT, 3);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "LevelSelect");
+  EXPECT_EQ(LevelSelectController::LastVisit, 2);
+  EXPECT_EQ(LevelSelectController::QueuedLevel, 2);
+  EXPECT_TRUE(GameSceneController::needShowFade);
+}
+
+TEST(SceneFlow, LeavingEndlessModeGoesHomeAndLeavingAPuzzleGoesToTheMap) {
+  struct Case {
+    GlobalData::GameMode mode;
+    const char* scene;
+  };
+  for (Case c : {Case{GlobalData::PUZZLE_MODE, "LevelSelect"}, Case{GlobalData::ENDLESS_MODE, "HomeScene"}}) {
+    playtest::PlayScene s;
+    ASSERT_TRUE(s.WaitForPlay());
+    GlobalData::gameMode = c.mode;
+    GameSceneController::instance->GoToHomeScene();
+    s.harness.RunFrames(3);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene);
+    GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+  }
+}
+
+TEST(SceneFlow, APressOutsideThePausePanelClosesIt) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  GameSceneController* scene = GameSceneController::instance;
+  s.harness.Tap(CentreOf(scene->PauseButton->gameObject()));
+  s.harness.RunFrames(30);
+  ASSERT_TRUE(s.gc()->gamePaused);
+  // Below the panel, on the dimmed field.
+  s.harness.PointerDown({270, 40});
+  s.harness.RunFrames(3);
+  s.harness.PointerUp({270, 40});
+  s.harness.RunFrames(40);
+  EXPECT_FALSE(s.gc()->gamePaused);
+  EXPECT_FALSE(scene->PauseMenu->activeSelf());
 }
 
 }  // namespace

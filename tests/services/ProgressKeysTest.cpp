@@ -39,13 +39,15 @@ TEST_F(ProgressKeysTest, RewinsKeepTheBestAndTheLastLevelUnlocksNothing) {
   EXPECT_EQ(Progress::GetLevelStar(300), 1);
 }
 
-TEST_F(ProgressKeysTest, ReadingTheMapOnAFreshInstallationInsertsEveryUnlockKey) {
+TEST_F(ProgressKeysTest, ReadingTheMapOnAFreshInstallationInsertsNothing) {
   EXPECT_TRUE(Progress::IsLevelUnlocked(1));
   for (int n = 2; n <= PrefKeys::LEVEL_COUNT; ++n) EXPECT_FALSE(Progress::IsLevelUnlocked(n));
   EXPECT_EQ(Progress::GetLevelStar(1), 0);
-  for (int n = 1; n <= PrefKeys::LEVEL_COUNT; ++n) EXPECT_TRUE(PlayerPrefs::HasKey(PrefKeys::LevelUnlocked(n)));
-  EXPECT_TRUE(PlayerPrefs::HasKey("LevelStar-1"));
-  EXPECT_EQ(File(), "");  // not written until a flush
+  // The map reads every level's unlock and stars; none of the 600 defaults reach the store.
+  for (int n = 1; n <= PrefKeys::LEVEL_COUNT; ++n) EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::LevelUnlocked(n)));
+  EXPECT_FALSE(PlayerPrefs::HasKey("LevelStar-1"));
+  PlayerPrefs::Flush();
+  EXPECT_EQ(File(), "");
   EXPECT_TRUE(Progress::IsAudioEnabled());
   EXPECT_TRUE(Progress::IsMusicEnabled());
   Progress::SetMusicEnabled(false);

@@ -1,0 +1,142 @@
+// The home screen: background and logo, the play, map and endless buttons, the settings panel
+// (sound, music, language), the quit menu and the full-screen panel of the first visit.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "content/SceneWidgets.h"
+#include "content/Scenes.h"
+#include "content/UiBuild.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "scenes/HomeScene.h"
+#include "services/Localisation.h"
+#include "services/PrefKeys.h"
+#include "scenes/SettingToggle.h"
+
+using engine::GameObject;
+
+namespace content {
+namespace {
+
+namespace w = widgets;
+
+std::string L(std::string_view key) { return Localisation::GetString(key); }
+
+// The languages the game ships a translation for, in the order the settings list them.
+constexpr Languages kLanguages[] = {Languages::English, Languages::German,  Languages::French,  Languages::Spanish,
+                                    Languages::Italian, Languages::Portuguese, Languages::Russian};
+// Each language named in itself, as a player looking for their own would read it.
+constexpr const char* kOwnNames[] = {"English", "Deutsch", "Français", "Español", "Italiano", "Português", "Русский"};
+
+void BuildMainButtons(HomeScene* home, GameObject* canvas) {
+  GameObject* uis = ui::Element("UIs", canvas, {0.5f, 0.5f}, {480, 800});
+  bool russian = Localisation::GetCurrentLanguage() == Languages::Russian;
+  ui::Image("Logo", uis, russian ? "art/logo_ru" : "art/logo", {0.5f, 0.5f}, {400, 200}, {0, 220});
+  w::OnClick(w::LabelButton("Play", uis, "art/btn_wide", L("Play"), {0, -60}, {240, 80}, 32), home,
+             &HomeScene::PlayHome);
+  w::OnClick(w::LabelButton("Map", uis, "art/btn_wide_blue", L("Map"), {0, -150}), home, &HomeScene::GotoLevelScene);
+  w::OnClick(w::LabelButton("Endless", uis, "art/btn_wide_orange", L("Endless Mode"), {0, -230}, {200, 67}, 22),
+             home, &HomeScene::StartEndlessMode);
+  uis->SetActive(false);
+  home->UIs = uis;
+
+  engine::UIButton* settings = ui::Button("btnSettings", canvas, "art/btn_settings", {1, 1}, {60, 60}, {-44, -44});
+  w::OnClick(settings, home, &HomeScene::ShowOptionMenu);
+  home->btnSettings = settings->gameObject();
+  engine::UIButton* close = ui::Button("btnClose", canvas, "art/btn_close", {1, 1}, {60, 60}, {-44, -44});
+  w::OnClick(close, home, &HomeScene::HideOptionMenu);
+  close->gameObject()->SetActive(false);
+  home->btnClose = close->gameObject();
+  w::OnClick(ui::Button("btnQuit", canvas, "art/btn_back", {0, 1}, {60, 60}, {44, -44}), home,
+             &HomeScene::ShowQuitMenu);
+  engine::UIImage* light = ui::Image("moreLight", canvas, "art/particle_glow", {1, 1}, {90, 90}, {-44, -44});
+  home->moreLight = light->gameObject();
+}
+
+void AddToggle(GameObject* panel, const char* name, std::string label, std::string_view onArt,
+               std::string_view offArt, float y, bool (*read)(), void (*write)(bool)) {
+  ui::Text(std::string(name) + "Label", panel, std::move(label), 24, {0.5f, 0.5f}, {160, 40}, {-70, y}, w::kInk);
+  engine::UIButton* button = ui::Button(name, panel, onArt, {0.5f, 0.5f}, {64, 64}, {95, y});
+  auto* toggle = button->gameObject()->AddComponent<SettingToggle>();
+  toggle->image = button->gameObject()->GetComponent<engine::UIImage>();
+  toggle->onSprite = engine::Sprite::Load(onArt);
+  toggle->offSprite = engine::Sprite::Load(offArt);
+  toggle->read = read;
+  toggle->write = write;
+  w::OnClick(button, toggle, &SettingToggle::Toggle);
+}
+
+void BuildOptionMenu(HomeScene* home, GameObject* popups) {
+  const float artHeight = 900;
+  GameObject* menu = w::Panel("OptionMenu", popups, "art/panel_store", artHeight);
+  w::Title(menu, L("Settings"), artHeight);
+  // The panel's four rows: sound, music, then the languages over two rows.
+  AddToggle(menu, "Sound", L("Sound"), "art/btn_sound_on", "art/btn_sound_off", 128, Progress::IsAudioEnabled,
+            Progress::SetAudioEnabled);
+  AddToggle(menu, "Music", L("Music"), "art/btn_music_on", "art/btn_music_off", 39, Progress::IsMusicEnabled,
+            Progress::SetMusicEnabled);
+  Languages current = Localisation::GetCurrentLanguage();
+  if (std::find(std::begin(kLanguages), std::end(kLanguages), current) == std::end(kLanguages))
+    current = Languages::English;  // what an untranslated system language is shown in
+  int i = 0;
+  for (Languages language : kLanguages) {
+    int row = i / 4, column = i % 4;
+    float x = -123.0f + 82 * column + (row == 1 ? 41 : 0), y = -50.0f - 89 * row;
+    const char* art = language == current ? "art/btn_wide_orange" : "art/btn_wide_blue";
+    engine::UIButton* b = w::LabelButton(std::string(LanguageName(language)), menu, art, kOwnNames[i], {x, y},
+                                         {80, 40}, 13);
+    engine::Ref<HomeScene> ref(home);
+    b->AddListener([ref, language] {
+      if (ref) ref->ChooseLanguage(language);
+    });
+    ++i;
+  }
+  menu->SetActive(false);
+  home->OptionMenu = menu;
+}
+
+void BuildQuitMenu(HomeScene* home, GameObject* popups) {
+  const float artHeight = 560;
+  auto [root, panel] = w::DimmedPopup("QuitMenu", popups, "QuitPanel", "art/panel_dialog", artHeight, L("Quit"));
+  engine::UIText* question = ui::Text("Question", panel, L("Do you want to quit the game?"), 22, {0.5f, 0.5f},
+                                      {300, 80}, {0, 20}, w::kInk);
+  question->wrap = true;
+  w::OnClick(w::LabelButton("Yes", panel, "art/btn_wide_orange", L("Yes"), {-80, -75}, {140, 56}, 24), home,
+             &HomeScene::QuitGame);
+  w::OnClick(w::LabelButton("No", panel, "art/btn_wide", L("No"), {80, -75}, {140, 56}, 24), home,
+             &HomeScene::ShowQuitMenu);
+  home->QuitMenu = root;
+}
+
+void BuildFullScreen(HomeScene* home, GameObject* popups) {
+  const float artHeight = 560;
+  auto [root, panel] = w::DimmedPopup("fullScreen", popups, "Panel", "art/panel_dialog", artHeight,
+                                      L("Rescue all the kits to win"), 0.75f);
+  panel->transform().Find("Title")->gameObject()->GetComponent<engine::UIText>()->fontSize = 19;
+  engine::UIImage* picture = ui::Image("sprite", panel, "art/tut_match3", {0.5f, 0.5f}, {200, 150}, {0, 10});
+  engine::UIText* hint = ui::Text("Hint", panel, L("Match 3 Bubbles of the same color to pop!"), 18, {0.5f, 0.5f},
+                                  {320, 50}, {0, -95}, w::kInk);
+  hint->wrap = true;
+  w::OnClick(w::CloseButton(panel, artHeight), home, &HomeScene::CloseFullScreen);
+  home->fullScreen = root;
+  home->sprite = picture->gameObject();
+}
+
+}  // namespace
+
+void BuildHomeScene() {
+  GameObject* cam = w::MainCamera(5, {0.45f, 0.75f, 0.95f, 1});
+  auto* home = cam->AddComponent<HomeScene>();
+  GameObject* canvas = w::Canvas("HomeCanvas", 0);
+  w::FullScreenImage("Background", canvas, "art/bg_home");
+  BuildMainButtons(home, canvas);
+  GameObject* popups = w::Canvas("Popups", 10);
+  BuildOptionMenu(home, popups);
+  BuildQuitMenu(home, popups);
+  BuildFullScreen(home, popups);
+}
+
+}  // namespace content

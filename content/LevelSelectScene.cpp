@@ -1,0 +1,150 @@
+// The level-select map scene: camera, marker and shine, the map pieces, the top bar (back, stars,
+// coins), the play dialog with its two suggested boosters, the purchase popups, the cloud cover
+// and the fade.
+#include <string>
+
+#include "content/LevelSelectMap.h"
+#include "content/SceneWidgets.h"
+#include "content/Scenes.h"
+#include "content/UiBuild.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "bubble/MovingQueue.h"
+#include "scenes/BoosterItem.h"
+#include "scenes/BranchPairSetup.h"
+#include "scenes/LevelSelectMap.h"
+#include "services/Localisation.h"
+
+using engine::GameObject;
+
+namespace content {
+namespace {
+
+namespace w = widgets;
+
+std::string L(std::string_view key) { return Localisation::GetString(key); }
+
+void BuildMarker(LevelSelectMap* map) {
+  engine::SpriteRenderer* shine = ui::Sprite("Shine", nullptr, "art/particle_glow", {1.5f, 1.5f}, {0, 0, 0}, -1);
+  shine->color = {1, 0.95f, 0.6f, 0.8f};
+  map->Shine = shine->gameObject();
+  engine::SpriteRenderer* marker = ui::Sprite("SquirrelIcon", nullptr, "art/map_marker", {0.9f, 1.12f}, {0, 0, 0}, 8);
+  marker->gameObject()->AddComponent<MovingQueue>();
+  map->SquirrelIcon = marker->gameObject();
+}
+
+engine::UIText* CounterPlate(std::string name, GameObject* bar, const char* icon, engine::Vector2 offset) {
+  GameObject* plate = ui::Image(std::move(name), bar, "art/counter_plate", {0.5f, 0.5f}, {150, 45}, offset)->gameObject();
+  ui::Image("Icon", plate, icon, {0, 0.5f}, {36, 36}, {22, 0});
+  return ui::Text("Count", plate, "0", 20, {0.5f, 0.5f}, {84, 34}, {8, 1});
+}
+
+void BuildTopBar(LevelSelectMap* map, GameObject* canvas) {
+  GameObject* bar = ui::Element("TopBar", canvas, {0.5f, 1}, {480, 70}, {0, -42});
+  engine::UIButton* back = ui::Button("BackButton", bar, "art/btn_back", {0.5f, 0.5f}, {56, 56}, {-198, 0});
+  w::Animated(back->gameObject(), "anim/map");
+  w::OnClick(back, map, &LevelSelectMap::BackToHomeScene);
+  map->BackButton = back->gameObject();
+  map->StarCounterDisplay = CounterPlate("StarCounter", bar, "art/star_full", {-70, 0});
+  map->FreeCoinRemainCoinText = CounterPlate("Coins", bar, "art/coin", {110, 0});
+}
+
+BoosterItem* BuildBoosterSlot(std::string name, GameObject* panel, engine::Vector2 offset,
+                              LevelSelectMap* map, void (LevelSelectMap::*buy)()) {
+  GameObject* slot = ui::Element(std::move(name), panel, {0.5f, 0.5f}, {150, 70}, offset);
+  auto* item = slot->AddComponent<BoosterItem>();
+  item->icon = ui::Image("Icon", slot, "art/booster_rainbow", {0.5f, 0.5f}, {58, 58}, {-40, 4});
+  GameObject* badge = ui::Image("CountBadge", slot, "art/badge_count", {0.5f, 0.5f}, {26, 26}, {-16, 26})->gameObject();
+  item->count = ui::Text("Count", badge, "0", 14, {0.5f, 0.5f}, {26, 22});
+  ui::Image("Coin", slot, "art/coin", {0.5f, 0.5f}, {20, 20}, {10, 14});
+  item->price = ui::Text("Price", slot, "0", 18, {0.5f, 0.5f}, {44, 24}, {40, 14}, w::kInk);
+  w::OnClick(w::LabelButton("Buy", slot, "art/btn_wide_orange", L("Buy"), {28, -18}, {84, 32}, 16), map, buy);
+  return item;
+}
+
+void BuildPlayDialog(LevelSelectMap* map, GameObject* popups) {
+  const float artHeight = 560;
+  auto [root, panel] =
+      w::DimmedPopup("ConfirmPlayMenu", popups, "ConfirmPlayPopup", "art/panel_dialog", artHeight, L("Level") + " 1");
+  map->LevelText = panel->transform().Find("Title")->gameObject()->GetComponent<engine::UIText>();
+  for (int k = 0; k < 3; ++k) {
+    float size = k == 1 ? 54.0f : 44.0f;
+    engine::UIImage* socket = ui::Image("Star" + std::to_string(k), panel, "art/star_empty", {0.5f, 0.5f},
+                                        {size, size}, {-60.0f + 60 * k, k == 1 ? 78.0f : 72.0f});
+    map->HighestStars[k] = ui::Image("On", socket->gameObject(), "art/star_full", {0.5f, 0.5f}, {size, size})
+                               ->gameObject();
+  }
+  ui::Text("Pick", panel, L("Pick a booster for this level"), 15, {0.5f, 0.5f}, {320, 22}, {0, 38}, w::kInk);
+  map->Item1 = BuildBoosterSlot("Item1", panel, {-80, -8}, map, &LevelSelectMap::Item1_ShowBuyBoosterPopup);
+  map->Item2 = BuildBoosterSlot("Item2", panel, {80, -8}, map, &LevelSelectMap::Item2_ShowBuyBoosterPopup);
+  ui::Image("Coin", panel, "art/coin", {0.5f, 0.5f}, {22, 22}, {-150, -60});
+  map->PlayDialogRemailCoinText = ui::Text("Coins", panel, "0", 18, {0.5f, 0.5f}, {70, 24}, {-110, -60}, w::kInk);
+  engine::UIButton* play = w::LabelButton("PlayButton", panel, "art/btn_wide", L("Play"), {0, -100}, {180, 60}, 28);
+  w::OnClick(play, map, &LevelSelectMap::PlayGame);
+  map->PlayButton = play;
+  w::OnClick(w::CloseButton(panel, artHeight), map, &LevelSelectMap::ClosePlayDialog);
+  map->ConfirmPlayPopup = panel;
+  map->ConfirmPlayMenu = root;
+}
+
+// A small message popup with one button (the purchase confirmation and the coin warning).
+GameObject* MessagePopup(std::string name, GameObject* popups, std::string title, std::string message,
+                         LevelSelectMap* map, void (LevelSelectMap::*close)()) {
+  const float artHeight = 560;
+  auto [root, panel] =
+      w::DimmedPopup(std::move(name), popups, "Panel", "art/panel_dialog", artHeight, std::move(title), 0.3f);
+  ui::Text("Message", panel, std::move(message), 20, {0.5f, 0.5f}, {300, 70}, {0, 20}, w::kInk)->wrap = true;
+  w::OnClick(w::LabelButton("OK", panel, "art/btn_wide", L("OK"), {0, -80}, {150, 56}, 24), map, close);
+  // Animations are played on the popup's root.
+  w::Animated(root);
+  return root;
+}
+
+void BuildCloudCover(BranchPairSetup* branches) {
+  GameObject* canvas = w::Canvas("CloudCanvas", 15);
+  GameObject* cover = ui::Element("CloudWaitLoading", canvas, {0.5f, 0.5f}, {0, 0});
+  cover->GetComponent<engine::RectTransform>()->Stretch(0, -60, 0, -60);
+  ui::Image("Top", cover, "art/map_cloud_cover", {0.5f, 1}, {760, 520}, {0, -200});
+  ui::Image("Bottom", cover, "art/map_cloud_cover", {0.5f, 0}, {760, 520}, {0, 200});
+  ui::Image("Middle", cover, "art/map_cloud_cover", {0.5f, 0.5f}, {820, 480});
+  w::Animated(cover, "anim/map");
+  cover->SetActive(false);
+  branches->CloudWaitLoading = cover;
+}
+
+void BuildFade(LevelSelectMap* map) {
+  GameObject* canvas = w::Canvas("Fade", 20);
+  engine::UIImage* fade = w::FullScreenImage("FadeInScene", canvas, "");
+  fade->color = {0, 0, 0, 1};
+  fade->raycastTarget = false;
+  map->FadeInScene = w::Animated(fade->gameObject());
+  map->gui = fade;
+}
+
+}  // namespace
+
+void BuildLevelSelectScene() {
+  GameObject* cam = w::MainCamera(5, {0.42f, 0.7f, 0.35f, 1});
+  auto* map = cam->AddComponent<LevelSelectMap>();
+  auto* branches = cam->AddComponent<BranchPairSetup>();
+  map->branches = branches;
+  map->helps = {"art/booster_rainbow", "art/booster_superaim", "art/booster_superswap", "art/booster_dragonegg",
+                "art/booster_antizaviruz", "art/booster_antideath", "art/booster_antilanterndrain"};
+  BuildMarker(map);
+  map->MapCanvas = BuildMapCanvas(*branches);
+  BuildTopBar(map, w::Canvas("MapGui", 5));
+  GameObject* popups = w::Canvas("Popups", 10);
+  BuildPlayDialog(map, popups);
+  map->BoosterConfirmPopup = MessagePopup("BoosterConfirmPopup", popups, L("Purchase complete!"),
+                                          L("Booster added to your items!"), map,
+                                          &LevelSelectMap::CloseBoosterConfirmPopup);
+  map->NotEnoughPopup = MessagePopup("NotEnoughPopup", popups, L("Not enough coins!"),
+                                     L("You need more coins for this."), map, &LevelSelectMap::CloseWarning);
+  BuildCloudCover(branches);
+  BuildFade(map);
+}
+
+}  // namespace content

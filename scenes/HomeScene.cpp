@@ -1,0 +1,142 @@
+#include "scenes/HomeScene.h"
+
+#include "rules/GlobalData.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/anim/AnimationPlayer.h"
+#include "scenes/BranchPairSetup.h"
+#include "play/LoadingSceneController.h"
+#include "services/Localisation.h"
+#include "services/PrefKeys.h"
+
+HomeScene::HomeScene() { home = this; }
+
+HomeScene::~HomeScene() {
+  if (home == this) home = nullptr;
+}
+
+void HomeScene::OnDestroy() {
+  if (home == this) home = nullptr;
+}
+
+void HomeScene::Start() {
+  home = this;
+  if (moreLight) moreLight->SetActive(false);
+  if (!GlobalData::DataLoaded) {
+    StartSequence(LoadData());
+    GlobalData::DataLoaded = true;
+  }
+  currentLoadPercent = 100;
+  UpdateLoading();
+  ShowFullScreen();
+}
+
+engine::Sequence HomeScene::LoadData() {
+  GlobalData::LoadLevelData();
+  if (LoadTutorial) LoadTutorial();
+  co_await engine::Wait(1);
+}
+
+void HomeScene::Update() {
+  UpdateLoading();
+  if (engine::Input::backKeyDown()) BackPress();
+}
+
+void HomeScene::UpdateLoading() {
+  if (currentLoadPercent >= 100 && UIs && !UIs->activeSelf()) UIs->SetActive(true);
+}
+
+void HomeScene::PlayHome() {
+  // A game left in endless mode must not turn the next Play into an endless run.
+  GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+  if (Progress::IsLevelUnlocked(2)) {
+    GotoLevelScene();
+    return;
+  }
+  GlobalData::SetCurrentLevel(1);
+  LoadingSceneController::AsyncLoadScene("GameScene", true);
+}
+
+void HomeScene::GotoLevelScene() { StartSequence(GotoLevelSceneLater()); }
+
+engine::Sequence HomeScene::GotoLevelSceneLater() {
+  co_await engine::Wait(0.01f);
+  doGotoLevelScene();
+}
+
+void HomeScene::doGotoLevelScene() {
+  BranchPairSetup::ResetAllValue();
+  engine::SceneManager::LoadScene("LevelSelect");
+}
+
+void HomeScene::StartEndlessMode() {
+  BranchPairSetup::ResetAllValue();
+  GlobalData::gameMode = GlobalData::ENDLESS_MODE;
+  GlobalData::SetCurrentLevel(1);
+  engine::SceneManager::LoadScene("GameScene");
+}
+
+void HomeScene::ShowOptionMenu() {
+  if (OptionMenu) {
+    OptionMenu->SetActive(true);
+    if (auto* anim = OptionMenu->GetComponent<engine::AnimationPlayer>()) anim->Play("OpenCoinPopup");
+  }
+  state = SETTING;
+  if (btnSettings) btnSettings->SetActive(false);
+  if (btnClose) btnClose->SetActive(true);
+}
+
+void HomeScene::HideOptionMenu() {
+  if (OptionMenu) {
+    if (auto* anim = OptionMenu->GetComponent<engine::AnimationPlayer>()) anim->Play("HideCoinPopup");
+    OptionMenu->SetActive(false);
+  }
+  if (btnSettings) btnSettings->SetActive(true);
+  if (btnClose) btnClose->SetActive(false);
+  // Closing by its button as well as by the back key hands the back key back to the quit menu.
+  state = NOTHING;
+}
+
+engine::Sequence HomeScene::HideSetting() {
+  co_await engine::Wait(0.55f);
+  if (OptionMenu) OptionMenu->SetActive(false);
+}
+
+void HomeScene::ShowQuitMenu() {
+  if (QuitMenu) QuitMenu->SetActive(!QuitMenu->activeSelf());
+}
+
+void HomeScene::QuitGame() { engine::Application::Quit(); }
+
+void HomeScene::ShowFullScreen() {
+  if (!EnterFirstTime) return;
+  EnterFirstTime = false;
+  if (fullScreen) fullScreen->SetActive(true);
+  // The back key closes the panel rather than opening the quit menu behind it.
+  state = FULLSCREEN;
+}
+
+void HomeScene::CloseFullScreen() {
+  if (fullScreen) fullScreen->SetActive(false);
+  if (sprite) engine::Destroy(sprite.get());
+  if (state == FULLSCREEN) state = NOTHING;
+}
+
+void HomeScene::BackPress() {
+  switch (state) {
+    case NOTHING: ShowQuitMenu(); break;
+    case FULLSCREEN: CloseFullScreen(); break;
+    case SETTING:
+      HideOptionMenu();
+      state = NOTHING;
+      break;
+    // The coin store drives SHOPPING and WARNING and closes its own popups.
+    default: break;
+  }
+}
+
+void HomeScene::ChooseLanguage(Languages language) {
+  Localisation::SetLanguage(language);
+  engine::SceneManager::LoadScene("HomeScene");
+}

@@ -68,4 +68,57 @@ bool FileExists(const std::string& path) { return platform::Inspect(path).kind =
 
 bool RemoveFile(const std::string& path) { return platform::RemoveFile(path); }
 
+SaveFileRead ReadSaveFile(const std::string& path, std::uint64_t maxBytes) {
+  SaveFileRead r;
+  platform::PathInfo info = platform::Inspect(path);
+  using Kind = platform::PathKind;
+  switch (info.kind) {
+    case Kind::Missing: return r;
+    case Kind::Unreadable:
+      r.status = SaveFileRead::Status::NotAFile;
+      r.reason = std::strerror(info.error);
+      return r;
+    case Kind::Directory:
+    case Kind::Other:
+      r.status = SaveFileRead::Status::NotAFile;
+      r.reason = info.kind == Kind::Directory ? "it is a directory" : "it is not a regular file";
+      return r;
+    case Kind::File: break;
+  }
+  if (info.size > maxBytes) {
+    r.status = SaveFileRead::Status::TooLarge;
+    r.reason = std::to_string(info.size) + " bytes, beyond the limit of " + std::to_string(maxBytes) + " for a save file";
+    return r;
+  }
+  std::optional<std::string> text = ReadWholeFile(path);
+  if (!text) {
+    r.status = SaveFileRead::Status::Unreadable;
+    r.reason = std::strerror(errno);
+    return r;
+  }
+  r.status = SaveFileRead::Status::Read;
+  r.text = std::move(*text);
+  return r;
+}
+
+bool MoveAside(const std::string& path, std::string* error) {
+  if (platform::RenameFile(path, path + ".broken")) return true;
+  return Fail(error, "cannot move aside", path);
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+  std::string folder = Folder(path);
+  std::string prefix = path.substr(path.find_last_of('/') + 1) + ".tmp-";
+  int removed = 0;
+  for (const std::string& name : platform::ListFolder(folder)) {
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9) continue;
+    std::string_view digits = std::string_view(name).substr(prefix.size());
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    int pid = std::stoi(std::string(digits));
+    if (pid == platform::ProcessId() || platform::ProcessAlive(pid)) continue;
+    removed += platform::RemoveFile(folder + "/" + name) ? 1 : 0;
+  }
+  return removed;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/SaveStatus.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -70,6 +71,7 @@ void Engine::Reset() {
   Input::Reset();
   Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Resources::ResetRoots();
+  SaveStatus::Reset();
   AudioListener::Reset();
   Physics2D::ResetSettings();
   if (Graphics::activeRenderer()) Graphics::SetActiveRenderer(nullptr);

@@ -1,12 +1,13 @@
 #include "services/PlayerPrefs.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 #include "services/PlayerPrefsCipher.h"
 #include "services/PlayerPrefsFormat.h"
 
@@ -30,6 +31,8 @@ struct Store {
   std::vector<std::pair<std::string, std::string>> damaged;
   // Files that could not be read at all: moved aside rather than replaced or removed.
   std::vector<std::string> unreadable;
+  // Paths that are not files (a directory, a symlink loop): never written over or removed.
+  std::vector<std::string> blocked;
 };
 
 Store& S() {
@@ -49,23 +52,50 @@ const std::optional<PrefsCipher::Key>& CipherKey() {
 
 void MarkDamaged(const std::string& path, std::string text) { S().damaged.emplace_back(path, std::move(text)); }
 
-// The encrypted file's text, or nothing when it cannot be used (the reason is logged).
-std::optional<std::string> ReadSecureFile() {
+bool IsBlocked(const std::string& path) {
+  const auto& b = S().blocked;
+  return std::find(b.begin(), b.end(), path) != b.end();
+}
+
+// The whole text of one of the two files, or nothing: missing, or not usable (logged once, and
+// remembered so that the first write keeps it aside or leaves it alone).
+std::optional<std::string> ReadStoreFile(const std::string& path) {
   Store& s = S();
-  auto raw = engine::ReadWholeFile(s.secureFileName);
-  if (!raw) {
-    engine::Debug::LogError("PlayerPrefs: cannot read " + s.secureFileName);
-    s.unreadable.push_back(s.secureFileName);
-    return std::nullopt;
+  engine::RemoveStaleTemporaries(path);
+  engine::SaveFileRead file = engine::ReadSaveFile(path);
+  using Status = engine::SaveFileRead::Status;
+  switch (file.status) {
+    case Status::Missing: return std::nullopt;
+    case Status::Read: return std::move(file.text);
+    case Status::TooLarge:
+      engine::Debug::LogError("PlayerPrefs: cannot read " + path + " (" + file.reason + "); it is moved aside to " + path +
+                              ".broken unread before the next save");
+      s.unreadable.push_back(path);
+      return std::nullopt;
+    case Status::Unreadable:
+      engine::Debug::LogError("PlayerPrefs: cannot read " + path + " (" + file.reason + ")");
+      s.unreadable.push_back(path);
+      return std::nullopt;
+    case Status::NotAFile:
+      engine::Debug::LogError("PlayerPrefs: cannot read " + path + " (" + file.reason +
+                              "); progress is not loaded from it and never saved over it");
+      s.blocked.push_back(path);
+      return std::nullopt;
   }
+  return std::nullopt;
+}
+
+// The encrypted file's text, or nothing when it cannot be used (the reason is logged).
+std::optional<std::string> DecryptSecureFile(std::string raw) {
+  Store& s = S();
   s.wasEncrypted = true;
   std::string why = "no key";
   std::optional<std::string> plain;
-  if (const auto& key = CipherKey()) plain = PrefsCipher::Decrypt(*raw, *key, &why);
+  if (const auto& key = CipherKey()) plain = PrefsCipher::Decrypt(raw, *key, &why);
   if (!plain) {
     engine::Debug::LogError("PlayerPrefs: " + s.secureFileName + " does not decrypt (" + why +
                             "); it is kept and not read");
-    MarkDamaged(s.secureFileName, std::move(*raw));
+    MarkDamaged(s.secureFileName, std::move(raw));
   }
   return plain;
 }
@@ -80,24 +110,24 @@ void Load() {
   s.secureFileName = folder + "/AdvancedPlayerPrefs.txt";
 
   std::optional<std::string> serializedInput;
-  std::string source;
-  if (engine::FileExists(s.secureFileName)) {
-    serializedInput = ReadSecureFile();
+  std::string source, raw;
+  if (auto secure = ReadStoreFile(s.secureFileName)) {
+    raw = *secure;
+    serializedInput = DecryptSecureFile(std::move(*secure));
     source = s.secureFileName;
   }
   // A plain file beside an encrypted one that cannot be read still holds progress: use it.
-  if (!serializedInput && engine::FileExists(s.fileName)) {
-    serializedInput = engine::ReadWholeFile(s.fileName);
-    source = s.fileName;
-    if (!serializedInput) {
-      engine::Debug::LogError("PlayerPrefs: cannot read " + s.fileName);
-      s.unreadable.push_back(s.fileName);
-    } else if (serializedInput->starts_with(UTF8_BOM)) serializedInput->erase(0, UTF8_BOM.size());
+  if (!serializedInput) {
+    if (auto plain = ReadStoreFile(s.fileName)) {
+      raw = *plain;
+      serializedInput = std::move(plain);
+      source = s.fileName;
+      if (serializedInput->starts_with(UTF8_BOM)) serializedInput->erase(0, UTF8_BOM.size());
+    }
   }
   if (!serializedInput || serializedInput->empty()) return;
   std::string_view text = PrefsFormat::TrimFinalLineBreak(*serializedInput);
-  if (PrefsFormat::Deserialize(text, source, s.playerPrefsHashtable) > 0)
-    MarkDamaged(source, engine::ReadWholeFile(source).value_or(""));
+  if (PrefsFormat::Deserialize(text, source, s.playerPrefsHashtable) > 0) MarkDamaged(source, std::move(raw));
 }
 
 template <typename T>
@@ -138,9 +168,7 @@ void KeepDamagedCopies() {
   }
   S().damaged.clear();
   for (const std::string& path : S().unreadable) {
-    std::string aside = path + ".broken";
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
-      engine::Debug::LogWarning("PlayerPrefs: the unreadable file is kept as " + aside);
+    if (engine::MoveAside(path)) engine::Debug::LogWarning("PlayerPrefs: the unreadable file is kept as " + path + ".broken");
   }
   S().unreadable.clear();
 }
@@ -202,10 +230,10 @@ bool PlayerPrefs::WasReadPlayerPrefsFileEncrypted() {
   return S().wasEncrypted;
 }
 
-void PlayerPrefs::Flush() {
+bool PlayerPrefs::Flush() {
   Load();
   Store& s = S();
-  if (!s.hashTableChanged) return;
+  if (!s.hashTableChanged) return true;
   std::string serializedOutput = PrefsFormat::Serialize(s.playerPrefsHashtable);
   bool secure = s.securityModeEnabled;
   if (secure && !CipherKey()) {
@@ -216,14 +244,21 @@ void PlayerPrefs::Flush() {
   const std::string& other = secure ? s.fileName : s.secureFileName;
   std::string text = secure ? PrefsCipher::Encrypt(serializedOutput, *CipherKey()) : std::move(serializedOutput);
 
+  if (IsBlocked(target)) {
+    engine::Debug::LogWarning("PlayerPrefs::Flush() opening file for writing failed: " + target);
+    engine::SaveStatus::ReportFailure("PlayerPrefs: " + target + " could not be read at start and is not written over");
+    return false;
+  }
   KeepDamagedCopies();
   std::string error;
   if (!engine::WriteFileAtomically(target, text, &error)) {
     engine::Debug::LogWarning("PlayerPrefs::Flush() opening file for writing failed: " + target);
-    engine::Debug::Log(error);
-    return;
+    engine::SaveStatus::ReportFailure("PlayerPrefs not saved: " + error);
+    return false;
   }
-  if (engine::FileExists(other)) engine::RemoveFile(other);
+  engine::SaveStatus::ReportSuccess();
+  if (!IsBlocked(other) && engine::FileExists(other)) engine::RemoveFile(other);
+  return true;
 }
 
 std::string PlayerPrefs::fileName() {

@@ -42,7 +42,9 @@ class PlayerPrefs {
 
   // Writes the whole table when anything changed since the load: to a temporary file in the same
   // folder, flushed to disk and renamed over the target; only then is the other file removed.
-  static void Flush();
+  // False when it could not be written (reported to engine::SaveStatus; the table stays as it is
+  // and a later Flush writes it again). A path that could not be read at load is never written.
+  static bool Flush();
 
   static std::string fileName();        // data folder + "/PlayerPrefs.txt"
   static std::string secureFileName();  // data folder + "/AdvancedPlayerPrefs.txt"

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Harness.h"
 #include "engine/Resources.h"
+#include "engine/SaveStatus.h"
 #include "services/PlayerPrefs.h"
 #include "services/PlayerPrefsCipher.h"
 
@@ -290,6 +293,63 @@ TEST_F(PlayerPrefsTest, UnreadableEncryptedFileIsMovedAsideNotDeleted) {
   EXPECT_FALSE(engine::FileExists(secure()));
   EXPECT_TRUE(engine::FileExists(secure() + ".broken"));
   EXPECT_EQ(Read(plain()), "x : 2 : System.Int32");
+}
+
+}  // namespace
+
+namespace {
+
+// A directory or a symlink loop where the progress file should be: said at load, never written
+// over or removed, and the failed save is reported; the table stays in memory.
+TEST_F(PlayerPrefsTest, WhatCannotBeReadIsNeverWrittenOver) {
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "symlink loop" : "directory");
+    std::filesystem::remove_all(plain());
+    if (loop) {
+      ASSERT_EQ(::symlink((plain() + ".b").c_str(), plain().c_str()), 0);
+      std::filesystem::remove(plain() + ".b");
+      ASSERT_EQ(::symlink(plain().c_str(), (plain() + ".b").c_str()), 0);
+    } else {
+      ASSERT_EQ(::mkdir(plain().c_str(), 0755), 0);
+    }
+    Restart();
+    engine::LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelStar-1"), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "never saved over it"));
+    PlayerPrefs::SetInt("LevelStar-1", 3);
+    int failures = engine::SaveStatus::failures();
+    EXPECT_FALSE(PlayerPrefs::Flush());
+    EXPECT_EQ(engine::SaveStatus::failures(), failures + 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("LevelStar-1"), 3);
+    EXPECT_TRUE(loop ? std::filesystem::is_symlink(plain()) : std::filesystem::is_directory(plain()));
+  }
+}
+
+TEST_F(PlayerPrefsTest, AnOversizedFileIsNotReadAndIsMovedAsideWhole) {
+  {
+    std::ofstream out(plain(), std::ios::binary);
+    out << "LevelStar-1 : 3 : System.Int32" << std::string(engine::kMaxSaveFileBytes, ' ');
+  }
+  Restart();
+  engine::LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::HasKey("LevelStar-1"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "beyond the limit of 1048576"));
+  PlayerPrefs::SetInt("LevelStar-2", 1);
+  EXPECT_TRUE(PlayerPrefs::Flush());
+  EXPECT_EQ(std::filesystem::file_size(plain() + ".broken"), engine::kMaxSaveFileBytes + 30);
+  EXPECT_EQ(Read(plain()), "LevelStar-2 : 1 : System.Int32");
+}
+
+TEST_F(PlayerPrefsTest, TemporaryFilesOfAKilledFlushAreRemovedAtStart) {
+  Write(plain(), "a : 1 : System.Int32");
+  Write(plain() + ".tmp-99999999", "a : 1 : Sys");
+  Write(secure() + ".tmp-99999998", "");
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+  EXPECT_FALSE(engine::FileExists(plain() + ".tmp-99999999"));
+  EXPECT_FALSE(engine::FileExists(secure() + ".tmp-99999998"));
 }
 
 }  // namespace

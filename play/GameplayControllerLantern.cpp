@@ -19,6 +19,7 @@ engine::Sequence GameplayController::FillLantern(engine::Ref<engine::UIImage> wa
                                                  engine::Ref<engine::AnimationPlayer> anim, std::string animationName,
                                                  bool isForced) {
   if (!water || water->fillAmount() >= 1) co_return;
+  const bool wasFull = water->fillAmount() >= 0.95f;
   if (isForced) {
     water->SetFillAmount(1);
   } else {
@@ -33,6 +34,7 @@ engine::Sequence GameplayController::FillLantern(engine::Ref<engine::UIImage> wa
     }
   }
   if (water->fillAmount() >= 0.95f && anim) anim->Play(animationName);
+  if (!wasFull && water->fillAmount() >= 0.95f) Sound(&AudioClipManager::LanternFull);
 }
 
 void GameplayController::PopLanternFill(int ID, engine::Vector3 Pos) {

@@ -354,4 +354,21 @@ TEST(SoundEvents, QuestionBubblesMorphAsOneSoundAndACannonExplodes) {
   EXPECT_EQ(sound.Count("bomb"), 1);
 }
 
+// A lantern gauge: every fill sounds, and the moment it becomes full sounds once more.
+TEST(SoundEvents, ALanternSoundsItsFillAndOnceWhenItBecomesFull) {
+  SoundRecorder sound;
+  playtest::PlayScene s(1, "level_1.json");
+  ASSERT_TRUE(s.WaitForPlay());
+  sound.backend->ClearLog();
+  s.gc()->UpdateBottleStatus(1, true);  // red, filled at once (an overlay or a bought fill)
+  s.harness.RunFrames(30);
+  EXPECT_EQ(sound.Count("lantern_fill"), 1);
+  EXPECT_EQ(sound.Count("lantern_full"), 1);
+  s.gc()->UpdateBottleStatus(1, true);  // already full: the fill sound only
+  s.gc()->UpdateBottleStatus(7, false);  // no lantern of that colour: the fill sound only
+  s.harness.RunFrames(30);
+  EXPECT_EQ(sound.Count("lantern_fill"), 3);
+  EXPECT_EQ(sound.Count("lantern_full"), 1);
+}
+
 }  // namespace

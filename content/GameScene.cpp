@@ -114,8 +114,8 @@ GameObject* Canvas(std::string name, int order) {
 }
 
 engine::UIText* Title(GameObject* panel, std::string text, float panelScale, float panelHalfHeight) {
-  // Panel titles sit on the ribbon, 75 px below the art's top edge.
-  return ui::Text("Title", panel, std::move(text), 30, {0.5f, 0.5f}, {300, 50},
+  // Panel titles sit on the ribbon, 75 px below the art's top edge, clear of the close button.
+  return ui::Text("Title", panel, std::move(text), 30, {0.5f, 0.5f}, {264, 50},
                   {0, panelHalfHeight - 75 * panelScale}, Color::white());
 }
 

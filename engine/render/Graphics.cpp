@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextFit.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -161,6 +162,7 @@ void DrawUI(Renderer& r) {
       d.anchor = txt->alignment;
       d.bold = txt->bold;
       d.wrapWidth = txt->wrap ? max.x - min.x : 0;
+      if (txt->shrinkToFit) d.pixelHeight = FittedPixelHeight(*txt, d.pixelHeight, max - min);
       int col = AnchorColumn(txt->alignment), row = AnchorRow(txt->alignment);
       d.position = {col < 0 ? min.x : col > 0 ? max.x : (min.x + max.x) * 0.5f,
                     row > 0 ? min.y : row < 0 ? max.y : (min.y + max.y) * 0.5f};

@@ -6,6 +6,7 @@
 
 #include "content/SceneWidgets.h"
 #include "content/Scenes.h"
+#include "content/SoundManager.h"
 #include "content/UiBuild.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,9 @@
 #include "scenes/HomeScene.h"
 #include "services/Localisation.h"
 #include "services/PrefKeys.h"
-#include "scenes/SettingToggle.h"
+#include "services/audio/AudioClipManager.h"
+#include "services/audio/CustomToggle.h"
+#include "services/audio/GameAudioSetting.h"
 
 using engine::GameObject;
 
@@ -56,17 +59,17 @@ void BuildMainButtons(HomeScene* home, GameObject* canvas) {
   home->moreLight = light->gameObject();
 }
 
-void AddToggle(GameObject* panel, const char* name, std::string label, std::string_view onArt,
-               std::string_view offArt, float y, bool (*read)(), void (*write)(bool)) {
+CustomToggle* AddToggle(GameObject* panel, const char* name, std::string label, std::string_view onArt,
+                        std::string_view offArt, float y) {
   ui::Text(std::string(name) + "Label", panel, std::move(label), 24, {0.5f, 0.5f}, {160, 40}, {-70, y}, w::kInk);
-  engine::UIButton* button = ui::Button(name, panel, onArt, {0.5f, 0.5f}, {64, 64}, {95, y});
-  auto* toggle = button->gameObject()->AddComponent<SettingToggle>();
-  toggle->image = button->gameObject()->GetComponent<engine::UIImage>();
-  toggle->onSprite = engine::Sprite::Load(onArt);
-  toggle->offSprite = engine::Sprite::Load(offArt);
-  toggle->read = read;
-  toggle->write = write;
-  w::OnClick(button, toggle, &SettingToggle::Toggle);
+  // An invisible press target over the two pictures, of which the toggle shows one.
+  engine::UIButton* button = ui::Button(name, panel, "", {0.5f, 0.5f}, {64, 64}, {95, y});
+  button->gameObject()->GetComponent<engine::UIImage>()->color = {1, 1, 1, 0};
+  auto* toggle = button->gameObject()->AddComponent<CustomToggle>();
+  toggle->OnGroup = ui::Image("On", button->gameObject(), onArt, {0.5f, 0.5f}, {64, 64})->gameObject();
+  toggle->OffGroup = ui::Image("Off", button->gameObject(), offArt, {0.5f, 0.5f}, {64, 64})->gameObject();
+  w::OnClick(button, toggle, &CustomToggle::Toggle);
+  return toggle;
 }
 
 void BuildOptionMenu(HomeScene* home, GameObject* popups) {
@@ -74,10 +77,10 @@ void BuildOptionMenu(HomeScene* home, GameObject* popups) {
   GameObject* menu = w::Panel("OptionMenu", popups, "art/panel_store", artHeight);
   w::Title(menu, L("Settings"), artHeight);
   // The panel's four rows: sound, music, then the languages over two rows.
-  AddToggle(menu, "Sound", L("Sound"), "art/btn_sound_on", "art/btn_sound_off", 128, Progress::IsAudioEnabled,
-            Progress::SetAudioEnabled);
-  AddToggle(menu, "Music", L("Music"), "art/btn_music_on", "art/btn_music_off", 39, Progress::IsMusicEnabled,
-            Progress::SetMusicEnabled);
+  auto* audio = menu->AddComponent<GameAudioSetting>();
+  audio->SFXToggle = AddToggle(menu, "Sound", L("Sound"), "art/btn_sound_on", "art/btn_sound_off", 128);
+  audio->MusicToggle = AddToggle(menu, "Music", L("Music"), "art/btn_music_on", "art/btn_music_off", 39);
+  audio->BindToggles();
   Languages current = Localisation::GetCurrentLanguage();
   if (std::find(std::begin(kLanguages), std::end(kLanguages), current) == std::end(kLanguages))
     current = Languages::English;  // what an untranslated system language is shown in
@@ -128,6 +131,7 @@ void BuildFullScreen(HomeScene* home, GameObject* popups) {
 }  // namespace
 
 void BuildHomeScene() {
+  if (!AudioClipManager::instance) CreateSoundManager();
   GameObject* cam = w::MainCamera(5, {0.45f, 0.75f, 0.95f, 1});
   auto* home = cam->AddComponent<HomeScene>();
   GameObject* canvas = w::Canvas("HomeCanvas", 0);

@@ -6,6 +6,7 @@
 #include "content/LevelSelectMap.h"
 #include "content/SceneWidgets.h"
 #include "content/Scenes.h"
+#include "content/SoundManager.h"
 #include "content/UiBuild.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,7 @@
 #include "scenes/BranchPairSetup.h"
 #include "scenes/LevelSelectMap.h"
 #include "services/Localisation.h"
+#include "services/audio/AudioClipManager.h"
 
 using engine::GameObject;
 
@@ -127,6 +129,7 @@ void BuildFade(LevelSelectMap* map) {
 }  // namespace
 
 void BuildLevelSelectScene() {
+  if (!AudioClipManager::instance) CreateSoundManager();
   GameObject* cam = w::MainCamera(5, {0.42f, 0.7f, 0.35f, 1});
   auto* map = cam->AddComponent<LevelSelectMap>();
   auto* branches = cam->AddComponent<BranchPairSetup>();

@@ -1,7 +1,9 @@
 // The start-up scene (the opening picture) and the transition scene (the loading picture).
 #include "content/SceneWidgets.h"
 #include "content/Scenes.h"
+#include "content/SoundManager.h"
 #include "content/UiBuild.h"
+#include "services/audio/AudioClipManager.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "scenes/LoadingController.h"
@@ -13,6 +15,7 @@ namespace content {
 namespace w = widgets;
 
 void BuildStartupScene() {
+  if (!AudioClipManager::instance) CreateSoundManager();
   w::MainCamera(5, {0.99f, 0.85f, 0.55f, 1})->AddComponent<LoadingController>();
   engine::GameObject* canvas = w::Canvas("OpeningCanvas", 0);
   w::FullScreenImage("OpeningPicture", canvas, "art/opening_picture");

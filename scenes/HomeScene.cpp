@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "scenes/BranchPairSetup.h"
+#include "services/audio/AudioClipManager.h"
 #include "play/LoadingSceneController.h"
 #include "services/Localisation.h"
 #include "services/PrefKeys.h"
@@ -28,6 +29,7 @@ void HomeScene::Start() {
     GlobalData::DataLoaded = true;
   }
   currentLoadPercent = 100;
+  if (AudioClipManager* a = AudioClipManager::instance) a->PlayMusic(a->menuMusic);
   UpdateLoading();
   ShowFullScreen();
 }
@@ -48,6 +50,7 @@ void HomeScene::UpdateLoading() {
 }
 
 void HomeScene::PlayHome() {
+  Sound(&AudioClipManager::ReleaseButton);
   // A game left in endless mode must not turn the next Play into an endless run.
   GlobalData::gameMode = GlobalData::PUZZLE_MODE;
   if (Progress::IsLevelUnlocked(2)) {
@@ -58,7 +61,10 @@ void HomeScene::PlayHome() {
   LoadingSceneController::AsyncLoadScene("GameScene", true);
 }
 
-void HomeScene::GotoLevelScene() { StartSequence(GotoLevelSceneLater()); }
+void HomeScene::GotoLevelScene() {
+  Sound(&AudioClipManager::ReleaseButton);
+  StartSequence(GotoLevelSceneLater());
+}
 
 engine::Sequence HomeScene::GotoLevelSceneLater() {
   co_await engine::Wait(0.01f);
@@ -78,6 +84,7 @@ void HomeScene::StartEndlessMode() {
 }
 
 void HomeScene::ShowOptionMenu() {
+  Sound(&AudioClipManager::ReleaseButton);
   if (OptionMenu) {
     OptionMenu->SetActive(true);
     if (auto* anim = OptionMenu->GetComponent<engine::AnimationPlayer>()) anim->Play("OpenCoinPopup");
@@ -88,6 +95,7 @@ void HomeScene::ShowOptionMenu() {
 }
 
 void HomeScene::HideOptionMenu() {
+  Sound(&AudioClipManager::ReleaseButton);
   if (OptionMenu) {
     if (auto* anim = OptionMenu->GetComponent<engine::AnimationPlayer>()) anim->Play("HideCoinPopup");
     OptionMenu->SetActive(false);

@@ -22,6 +22,7 @@
 #include "services/Localisation.h"
 #include "services/PlayerPrefs.h"
 #include "services/PrefKeys.h"
+#include "services/audio/AudioClipManager.h"
 #include "scenes/SelectLevel.h"
 
 using engine::Vector3;
@@ -65,6 +66,7 @@ void LevelSelectMap::SetCameraY(float y) {
 
 void LevelSelectMap::Start() {
   instance = this;
+  if (AudioClipManager* a = AudioClipManager::instance) a->PlayMusic(a->menuMusic);
   descs = {"", Localisation::GetString("Extends your aim which gives you expert accuracy"),
            Localisation::GetString("Lets you see an extra bubble in your queue"), "", ""};
   float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
@@ -184,6 +186,7 @@ engine::Sequence LevelSelectMap::FadeIn() {
 void LevelSelectMap::ShowQueuedPlayDialog() {
   needShowPlayDialog = false;
   QueuedStar = Progress::GetLevelStar(QueuedLevel);
+  Sound(&AudioClipManager::PopupApprear);
   SelectLevel* button = branches ? branches->GetButton(QueuedLevel) : nullptr;
   if (Shine) Shine->SetActive(true);
   PlaceMarkerOn(button, button ? button->transform().position() : Vector3::zero());
@@ -307,6 +310,7 @@ void LevelSelectMap::TapAt(engine::Vector2 screen) {
 
 void LevelSelectMap::PlayGame() {
   NeedUpdateTouchInput = false;
+  Sound(&AudioClipManager::ReleaseButton);
   if (PlayButton) PlayButton->SetInteractable(false);
   StartSequence(PlayLater());
 }
@@ -321,6 +325,7 @@ engine::Sequence LevelSelectMap::PlayLater() {
 }
 
 void LevelSelectMap::ClosePlayDialog() {
+  Sound(&AudioClipManager::ReleaseButton);
   NeedUpdateBoosterItem = true;
   Play(ConfirmPlayPopup.get(), "HideCoinPopup");
   StartSequence(ClosePlayDialogLater());
@@ -397,11 +402,13 @@ void LevelSelectMap::BackKey() {
 }
 
 void LevelSelectMap::BackToHomeScene() {
+  Sound(&AudioClipManager::TapButton);
   Play(BackButton.get(), "ButtonEffect100");
   StartSequence(BackToHomeLater());
 }
 
 engine::Sequence LevelSelectMap::BackToHomeLater() {
   co_await engine::Wait(0.3f);
+  Sound(&AudioClipManager::TapButton);
   engine::SceneManager::LoadScene("HomeScene");
 }

@@ -1,8 +1,12 @@
 #include "scenes/LoadingController.h"
 
 #include "engine/SceneManager.h"
+#include "services/audio/AudioClipManager.h"
 
-void LoadingController::Start() { StartSequence(GoHome()); }
+void LoadingController::Start() {
+  if (AudioClipManager* a = AudioClipManager::instance) a->PlayMusic(a->menuMusic);
+  StartSequence(GoHome());
+}
 
 engine::Sequence LoadingController::GoHome() {
   co_await engine::Wait(OPENING_TIME);

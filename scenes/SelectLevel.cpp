@@ -9,6 +9,7 @@
 #include "rules/LevelSelectController.h"
 #include "services/PlayerPrefs.h"
 #include "services/PrefKeys.h"
+#include "services/audio/AudioClipManager.h"
 
 void SelectLevel::SetLevel(int id) {
   ID = id;
@@ -38,6 +39,7 @@ bool SelectLevel::Contains(engine::Vector3 world) const {
 
 void SelectLevel::Select() {
   if (!LevelSelectController::FinishedSetup || !interactable_) return;
+  Sound(&AudioClipManager::TapButton);
   if (auto* anim = gameObject()->GetComponent<engine::AnimationPlayer>()) anim->Play("ButtonEffect111");
   StartSequence(SelectedLater());
 }

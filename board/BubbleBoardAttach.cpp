@@ -43,8 +43,8 @@ float DirectionDegrees(engine::Vector2 v) {
   return a;
 }
 
-bool IsLeftLeaningBumper(int id) { return id == 29 || id == 33 || id == 42; }
-bool IsRightLeaningBumper(int id) { return id == 30 || id == 34 || id == 43; }
+bool IsLeftLeaningBumper(int id) { return BubbleIds::BumperOrientation(id) == BubbleIds::DEG_MINUS_60; }
+bool IsRightLeaningBumper(int id) { return BubbleIds::BumperOrientation(id) == BubbleIds::DEG_PLUS_60; }
 
 // New flight direction off an angled bumper, from the direction A of the velocity.
 float AngledBumperDirection(int id, bool isBounced, float A, float vy) {
@@ -128,7 +128,8 @@ void BubbleBoard::CalculateVelocity(Bubble* root, Bubble* b) {
   int id = b->ID;
   if (IsLeftLeaningBumper(id) || IsRightLeaningBumper(id)) {
     // A corner bumper on an odd row beside the wall would trap the bubble: put it below the bumper.
-    if ((id == 34 || id == 42) && (b->_positionX == 0 || b->_positionX == 10) && b->_positionY % 2 == 1 &&
+    if ((id == BubbleIds::BUMPERS[1][BubbleIds::DEG_PLUS_60] || id == BubbleIds::BUMPERS[2][BubbleIds::DEG_MINUS_60]) &&
+        (b->_positionX == 0 || b->_positionX == 10) && b->_positionY % 2 == 1 &&
         BumperShapeNear(root)) {
       AddFlyingBubble(root, b->_positionX == 0 ? 0 : 11, b->_positionY - 1);
       return;
@@ -137,7 +138,8 @@ void BubbleBoard::CalculateVelocity(Bubble* root, Bubble* b) {
     if (gc) root->velocity = gc->GetVelocity(N);
     return;
   }
-  if ((id == 23 || id == 41) && BumperShapeNear(root)) {
+  if ((id == BubbleIds::BUMPERS[1][BubbleIds::DEG_0] || id == BubbleIds::BUMPERS[2][BubbleIds::DEG_0]) &&
+      BumperShapeNear(root)) {
     root->velocity = {-v.x, v.y};
     return;
   }
@@ -287,7 +289,8 @@ void BubbleBoard::AppendFlyingBubble(Bubble* root, int x, int y, int indY) {
         death = true;
         break;
       case BubbleIds::CLOUD:
-      case 72: case 73: case 76: case 77:
+      case BubbleIds::SMOKE_SHOWN: case BubbleIds::SMOKE_HIDDEN:
+      case BubbleIds::SMALL_SMOKE_SHOWN: case BubbleIds::SMALL_SMOKE_HIDDEN:
       case BubbleIds::EMPTIED:
         n->isInSpecialList = true;
         n->markedToKill = true;

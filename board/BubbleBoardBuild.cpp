@@ -69,8 +69,8 @@ void BubbleBoard::UpdateLoadingMap() {
     Bubble* b = CreateBubbleAt(x, y, typeID, 0, subType, dataValue);
     if (b && BubbleIds::IsSmokeID(typeID) && b->s_transform && b->s_transform->childCount() > 0) {
       engine::Transform* cloud = b->s_transform->GetChild(0);
-      if (typeID == 76 || typeID == 77) cloud->localScale = {0.65f, 0.65f, 0};
-      cloud->gameObject()->SetActive(typeID == 72 || typeID == 76);
+      if (BubbleIds::IsSmallSmoke(typeID)) cloud->localScale = {0.65f, 0.65f, 0};
+      cloud->gameObject()->SetActive(BubbleIds::IsSmokeShownAtStart(typeID));
     }
     if (b && BubbleIds::IsSmokeID(typeID) && _gameplayController) _gameplayController->AddToLstSmokeBubble(b);
     if (b && BubbleIds::IsCannonID(typeID)) {

@@ -35,13 +35,14 @@ int VineBonus(int effectID) {
 
 bool BubbleBoard::CanRemovable(Bubble* b) {
   int id = b->ID;
-  if (id >= 0 && id <= 9) return true;
+  if (id >= BubbleIds::BLUE && id <= BubbleIds::RAINBOW) return true;  // colours, purple shown, powers, rainbow
   switch (id) {
-    case 12: case 13: case 26: case 63: case 64: case 69: case 70:
-    case 72: case 73: case 76: case 77:
+    case BubbleIds::FROZEN: case BubbleIds::DEATH: case BubbleIds::QUESTION: case BubbleIds::CLOUD:
+    case BubbleIds::LANTERN_DRAIN: case BubbleIds::PURPLE: case BubbleIds::PINK:
       return true;
     default: break;
   }
+  if (BubbleIds::IsSmokeID(id)) return true;
   if (BubbleIds::IsCannonID(id)) return true;
   return b->IsLock();
 }

@@ -271,12 +271,16 @@ void BubbleBoard::GetLockedChainList(Bubble* lock) {
     int middle, end;
   };
   Side sides[2];
+  int o = 0;  // the orientation index of the chain tables
   switch (lock->Lock) {
-    case 1: sides[0] = {LEFT, 16, 35}; sides[1] = {RIGHT, 16, 38}; break;
-    case 3: sides[0] = {UPPER_LEFT, 17, 36}; sides[1] = {LOWER_RIGHT, 17, 39}; break;
-    case 2: sides[0] = {UPPER_RIGHT, 18, 40}; sides[1] = {LOWER_LEFT, 18, 37}; break;
+    case 1: o = BubbleIds::DEG_0; sides[0].step = LEFT; sides[1].step = RIGHT; break;
+    case 3: o = BubbleIds::DEG_MINUS_60; sides[0].step = UPPER_LEFT; sides[1].step = LOWER_RIGHT; break;
+    case 2: o = BubbleIds::DEG_PLUS_60; sides[0].step = UPPER_RIGHT; sides[1].step = LOWER_LEFT; break;
     default: return;
   }
+  sides[0].middle = sides[1].middle = BubbleIds::CHAIN_MIDDLE[o];
+  sides[0].end = BubbleIds::CHAIN_END_FIRST[o];
+  sides[1].end = BubbleIds::CHAIN_END_SECOND[o];
   int top = mapData->mapSizeY;
   auto advance = [this, top](Step step, int& x, int& y) {
     int s = IsShiftedRow(y) ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "rules/BubbleIds.h"
 #include "rules/GlobalData.h"
 #include "services/Localisation.h"
 
@@ -27,63 +28,67 @@ engine::Prefab* BubblePrefabManager::Oriented(engine::Prefab& prefab, float angl
 }
 
 engine::Prefab* BubblePrefabManager::GetBubbleWithID(int id, int& randomColour) {
+  using namespace BubbleIds;
+  if (IsGiftID(id)) return &giftPrefab;
+  if (IsSmokeID(id)) return &smokePrefab;
+  if (IsCannonID(id)) return &cannonPrefab;
   switch (id) {
-    case 0: case 1: case 2: case 3: case 4: {
+    case BLUE: case RED: case YELLOW: case GREEN: case PURPLE_DISPLAY: {
       engine::Prefab& slot = NormalBubblePrefabs[id % 5];
       return slot.valid() ? &slot : &NormalBubblePrefabs[0];
     }
-    case 69: return &NormalBubblePrefabs[4];
-    case 70: return &NormalBubblePrefabs[5];
-    case 5: return &firePrefab;
-    case 6: return &waterPrefab;
-    case 7: return &leafPrefab;
-    case 8: return &sunPrefab;
-    case 9: return &rainbowPrefab;
-    case 10: return &metalPrefab;
-    case 11: return &spikePrefab;
-    case 12: return &icePrefab;
-    case 13: return &SpecialPrefabs[2];
-    case 15: return &dragonEgg;
-    case 16: return Oriented(chain16Prefab, 0);
-    case 17: return Oriented(chain16Prefab, -60);
-    case 18: return Oriented(chain16Prefab, 60);
-    case 19: return Oriented(lock19Prefab, 0);
-    case 20: return Oriented(lock19Prefab, -60);
-    case 21: return Oriented(lock19Prefab, 60);
-    case 22: return Oriented(BumperPrefabs[0], 0);
-    case 23: return Oriented(BumperPrefabs[1], 0);
-    case 26: return &Question;
+    case PURPLE: return &NormalBubblePrefabs[4];
+    case PINK: return &NormalBubblePrefabs[5];
+    case FIRE: return &firePrefab;
+    case WATER: return &waterPrefab;
+    case VINE: return &leafPrefab;
+    case SUN: return &sunPrefab;
+    case RAINBOW: return &rainbowPrefab;
+    case METAL: return &metalPrefab;
+    case SPIKE: return &spikePrefab;
+    case FROZEN: return &icePrefab;
+    case DEATH: return &SpecialPrefabs[2];
+    case DRAGON_EGG: return &dragonEgg;
+    case CHAIN_MIDDLE[DEG_0]: return Oriented(chain16Prefab, 0);
+    case CHAIN_MIDDLE[DEG_MINUS_60]: return Oriented(chain16Prefab, -60);
+    case CHAIN_MIDDLE[DEG_PLUS_60]: return Oriented(chain16Prefab, 60);
+    // One end-link picture turned three ways serves both ends of the three orientations.
+    case CHAIN_END_FIRST[DEG_0]: return Oriented(chain35Prefab, 0);
+    case CHAIN_END_FIRST[DEG_MINUS_60]: return Oriented(chain35Prefab, -60);
+    case CHAIN_END_SECOND[DEG_PLUS_60]: return Oriented(chain35Prefab, 60);
+    case CHAIN_END_SECOND[DEG_0]: return Oriented(chain38Prefab, 0);
+    case CHAIN_END_SECOND[DEG_MINUS_60]: return Oriented(chain38Prefab, -60);
+    case CHAIN_END_FIRST[DEG_PLUS_60]: return Oriented(chain38Prefab, 60);
+    case LOCKS[0][DEG_0]: return Oriented(lock19Prefab, 0);
+    case LOCKS[0][DEG_MINUS_60]: return Oriented(lock19Prefab, -60);
+    case LOCKS[0][DEG_PLUS_60]: return Oriented(lock19Prefab, 60);
+    case LOCKS[1][DEG_0]: return Oriented(lock44Prefab, 0);
+    case LOCKS[1][DEG_MINUS_60]: return Oriented(lock44Prefab, -60);
+    case LOCKS[1][DEG_PLUS_60]: return Oriented(lock44Prefab, 60);
+    case LOCKS[2][DEG_0]: return Oriented(lock47Prefab, 0);
+    case LOCKS[2][DEG_MINUS_60]: return Oriented(lock47Prefab, -60);
+    case LOCKS[2][DEG_PLUS_60]: return Oriented(lock47Prefab, 60);
+    case BUMPERS[0][DEG_0]: return Oriented(BumperPrefabs[0], 0);
+    case BUMPERS[0][DEG_MINUS_60]: return Oriented(BumperPrefabs[0], -60);
+    case BUMPERS[0][DEG_PLUS_60]: return Oriented(BumperPrefabs[0], 60);
+    case BUMPERS[1][DEG_0]: return Oriented(BumperPrefabs[1], 0);
+    case BUMPERS[1][DEG_MINUS_60]: return Oriented(BumperPrefabs[1], -60);
+    case BUMPERS[1][DEG_PLUS_60]: return Oriented(BumperPrefabs[1], 60);
+    case BUMPERS[2][DEG_0]: return Oriented(BumperPrefabs[2], 0);
+    case BUMPERS[2][DEG_MINUS_60]: return Oriented(BumperPrefabs[2], -60);
+    case BUMPERS[2][DEG_PLUS_60]: return Oriented(BumperPrefabs[2], 60);
+    case QUESTION: return &Question;
+    // The random identifiers the catalogue draws a colour for itself, as the design lists them
+    // (51 among them, 55-61 not).
     case 27: case 28: case 50: case 51: case 52: case 53: case 54:
       return &NormalBubblePrefabs[GetRandomNormalBubble()];
-    case 29: return Oriented(BumperPrefabs[0], -60);
-    case 30: return Oriented(BumperPrefabs[0], 60);
-    case 33: return Oriented(BumperPrefabs[1], -60);
-    case 34: return Oriented(BumperPrefabs[1], 60);
-    case 35: return Oriented(chain35Prefab, 0);
-    case 36: return Oriented(chain35Prefab, -60);
-    case 37: return Oriented(chain35Prefab, 60);
-    case 38: return Oriented(chain38Prefab, 0);
-    case 39: return Oriented(chain38Prefab, -60);
-    case 40: return Oriented(chain38Prefab, 60);
-    case 41: return Oriented(BumperPrefabs[2], 0);
-    case 42: return Oriented(BumperPrefabs[2], -60);
-    case 43: return Oriented(BumperPrefabs[2], 60);
-    case 44: return Oriented(lock44Prefab, 0);
-    case 45: return Oriented(lock44Prefab, -60);
-    case 46: return Oriented(lock44Prefab, 60);
-    case 47: return Oriented(lock47Prefab, 0);
-    case 48: return Oriented(lock47Prefab, -60);
-    case 49: return Oriented(lock47Prefab, 60);
-    case 63: return &SpecialPrefabs[3];
-    case 64: return &LanternDrain;
-    case 65: case 66: case 67: case 68: return &giftPrefab;
-    case 72: case 73: case 76: case 77: return &smokePrefab;
-    case 78: case 79: case 80: case 81: case 82: case 83: return &cannonPrefab;
-    case 100: return &KidPrefab;
-    case 156: return &dragonEffect;
-    case 157: return &scoredTextPrefab;
-    case 200: return &DogPrefab;
-    case 300: return &PlusPrefab;
+    case CLOUD: return &SpecialPrefabs[3];
+    case LANTERN_DRAIN: return &LanternDrain;
+    case KIT_DISPLAY: return &KidPrefab;
+    case DRAGON_EFFECT: return &dragonEffect;
+    case SCORE_TEXT: return &scoredTextPrefab;
+    case ZAVIRUZ_DISPLAY: return &DogPrefab;
+    case PLUS_DISPLAY: return &PlusPrefab;
     default: break;
   }
   engine::Debug::LogWarning("WARNING !!!!!!!!!!!!!!!!!!! ID NOT EXIST  -> " + std::to_string(id));

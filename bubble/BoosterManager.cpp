@@ -1,4 +1,5 @@
 #include "bubble/BoosterManager.h"
+#include "rules/BubbleIds.h"
 
 namespace {
 
@@ -10,15 +11,15 @@ void Show(const engine::Ref<engine::GameObject>& obj, bool active) {
 
 void BoosterManager::SetActiveAntiBooster(int type) {
   switch (type) {
-    case 13:
+    case BubbleIds::DEATH:
       Show(dragonBubble, false);
       Show(antiDeath, true);
       break;
-    case 14:
+    case BubbleIds::SUB_ZAVIRUZ:
       Show(dragonBubble, false);
       Show(antiZaviruz, true);
       break;
-    case 64:
+    case BubbleIds::LANTERN_DRAIN:
       Show(dragonBubble, false);
       Show(antiLaternDrain, true);
       break;

@@ -37,12 +37,7 @@ void ArrowController::SetAngle(float angle) {
 
 float ArrowController::Angle() const { return partsContainer ? partsContainer->transform().localEulerAngles.z : 90; }
 
-bool ArrowController::IsRightAngleBumper(int id) {
-  switch (id) {
-    case 29: case 30: case 33: case 34: case 42: case 43: return true;
-    default: return false;
-  }
-}
+bool ArrowController::IsRightAngleBumper(int id) { return BubbleIds::BumperOrientation(id) > BubbleIds::DEG_0; }
 
 float ArrowController::BumperLegTurn(float theta) {
   float b = theta < 90 ? 180 - theta : theta;

@@ -9,6 +9,7 @@
 #include "play/CheckIOSDevices.h"
 #include "play/GameplayController.h"
 #include "bubble/MovingQueue.h"
+#include "rules/BubbleIds.h"
 #include "services/audio/AudioClipManager.h"
 
 namespace {
@@ -42,10 +43,10 @@ engine::Sequence GameplayController::UpdateSmokeBubble() {
     if (!StillInPlay(b) || !b->s_transform || b->s_transform->childCount() == 0) continue;
     engine::GameObject* smoke = b->s_transform->GetChild(0)->gameObject();
     switch (b->ID) {
-      case 72:
-      case 73: StartSequence(UpdateSmokeAnimation(smoke)); break;
-      case 76:
-      case 77:
+      case BubbleIds::SMOKE_SHOWN:
+      case BubbleIds::SMOKE_HIDDEN: StartSequence(UpdateSmokeAnimation(smoke)); break;
+      case BubbleIds::SMALL_SMOKE_SHOWN:
+      case BubbleIds::SMALL_SMOKE_HIDDEN:
         smoke->transform().localScale = {0.7f, 0.7f, 0};
         StartSequence(UpdateSmokeAnimation(smoke));
         break;

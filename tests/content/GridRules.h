@@ -1,42 +1,25 @@
 #pragma once
-// The grid rules the content is checked against, written here from the game's rules rather than
-// taken from the generator, so a fault in the generator cannot hide itself.
+// The grid rules the content is checked against: the game's identifier table (rules/BubbleIds.h)
+// and its neighbour rule, so the levels are checked against what the game reads.
 #include <array>
 #include <vector>
 
 #include "ShippedLevels.h"
+#include "rules/BubbleIds.h"
 
 namespace content_test {
 
 constexpr int COLUMNS = 12;
 
-inline bool IsColour(int id) { return (id >= 0 && id <= 3) || id == 69 || id == 70; }
-inline int RandomSlot(int id) {
-    constexpr std::array<int, 13> ids = {27, 28, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
-    for (size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == id) return int(i);
-    return -1;
-}
-inline bool IsLock(int id) { return (id >= 19 && id <= 21) || (id >= 44 && id <= 49); }
-inline bool IsChain(int id) { return (id >= 16 && id <= 18) || (id >= 35 && id <= 40); }
-inline bool IsBumper(int id) {
-    for (int b : {22, 23, 29, 30, 33, 34, 41, 42, 43})
-        if (b == id) return true;
-    return false;
-}
-inline bool IsSmoke(int id) { return id == 72 || id == 73 || id == 76 || id == 77; }
-inline bool IsCannon(int id) { return id >= 78 && id <= 83; }
-inline bool IsGift(int id) { return id >= 65 && id <= 68; }
-
-// Identifiers a level file may hold (the board's table, without the display-only keys).
-inline bool IsListed(int id) {
-    if (IsColour(id) || RandomSlot(id) >= 0 || IsLock(id) || IsChain(id) || IsBumper(id) || IsSmoke(id) ||
-        IsCannon(id) || IsGift(id))
-        return true;
-    for (int k : {5, 6, 7, 8, 10, 11, 12, 13, 26, 63, 64})
-        if (k == id) return true;
-    return false;
-}
+inline bool IsColour(int id) { return BubbleIds::IsNormalID(id); }
+inline int RandomSlot(int id) { return BubbleIds::RandomIndex(id); }
+inline bool IsLock(int id) { return BubbleIds::IsLockID(id); }
+inline bool IsChain(int id) { return BubbleIds::IsChainID(id); }
+inline bool IsBumper(int id) { return BubbleIds::IsBumperID(id); }
+inline bool IsSmoke(int id) { return BubbleIds::IsSmokeID(id); }
+inline bool IsCannon(int id) { return BubbleIds::IsCannonID(id); }
+inline bool IsGift(int id) { return BubbleIds::IsGiftID(id); }
+inline bool IsListed(int id) { return BubbleIds::IsLevelFileID(id); }
 
 // Cells of one level keyed by position, with the board's neighbour rule: odd rows are shifted.
 class LevelGrid {

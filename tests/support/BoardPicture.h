@@ -27,6 +27,7 @@
 #include "engine/Harness.h"
 #include "engine/Prefab.h"
 #include "play/GameplayController.h"
+#include "rules/BubbleIds.h"
 #include "rules/GlobalData.h"
 #include "rules/MapData.h"
 #include "Recorders.h"
@@ -36,12 +37,12 @@ namespace boardtest {
 inline int CellValue(std::string_view s) {
   if (s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0]))) {
     switch (s[0]) {
-      case 'b': return 0;
-      case 'r': return 1;
-      case 'y': return 2;
-      case 'g': return 3;
-      case 'p': return 69;
-      case 'k': return 70;
+      case 'b': return BubbleIds::BLUE;
+      case 'r': return BubbleIds::RED;
+      case 'y': return BubbleIds::YELLOW;
+      case 'g': return BubbleIds::GREEN;
+      case 'p': return BubbleIds::PURPLE;
+      case 'k': return BubbleIds::PINK;
       default: break;
     }
   }
@@ -50,12 +51,12 @@ inline int CellValue(std::string_view s) {
 
 inline std::string CellName(int v) {
   switch (v) {
-    case 0: return "b";
-    case 1: return "r";
-    case 2: return "y";
-    case 3: return "g";
-    case 69: return "p";
-    case 70: return "k";
+    case BubbleIds::BLUE: return "b";
+    case BubbleIds::RED: return "r";
+    case BubbleIds::YELLOW: return "y";
+    case BubbleIds::GREEN: return "g";
+    case BubbleIds::PURPLE: return "p";
+    case BubbleIds::PINK: return "k";
     default: return std::to_string(v);
   }
 }

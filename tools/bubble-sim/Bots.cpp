@@ -14,6 +14,7 @@
 #include "board/BubbleBoard.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
+#include "rules/BubbleIds.h"
 #include "rules/Flight.h"
 #include "rules/MapData.h"
 #else
@@ -23,9 +24,6 @@
 namespace sim {
 namespace {
 
-constexpr int KIT_SUB_ID = 51;
-constexpr int CLOUD_ID = 63;
-constexpr int DEATH_ID = 13;
 constexpr int MAX_FLIGHT_STEPS = 2000;
 // Candidate angles: every degree of the aimable range.
 constexpr double ANGLE_STEP = 1.0;
@@ -155,7 +153,7 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
   p.x = x;
   p.y = y;
   for (auto [nx, ny] : board->NeighbourCells(x, y))
-    if (Bubble* n = board->GetBubbleAt(nx, ny); n && n->ID == DEATH_ID) p.touchesDeath = true;
+    if (Bubble* n = board->GetBubbleAt(nx, ny); n && n->ID == BubbleIds::DEATH) p.touchesDeath = true;
 
   // The group of the thrown colour it joins.
   auto key = [](int cx, int cy) { return (static_cast<long long>(cy) << 8) | (cx & 0xff); };
@@ -176,7 +174,7 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
   if (group.size() < 3) return p;
   p.popped = static_cast<int>(popped.size());
   for (Bubble* b : popped)
-    if (b->subID == KIT_SUB_ID) ++p.kits;
+    if (b->subID == BubbleIds::SUB_KIT) ++p.kits;
 
   // What no longer hangs from the top row or a cloud once the group is gone.
   std::unordered_set<const Bubble*> gone(popped.begin(), popped.end());
@@ -184,7 +182,7 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
   std::vector<Bubble*> stack;
   for (const engine::Ref<Bubble>& ref : board->_bubbleList) {
     Bubble* b = ref.get();
-    if (b && !gone.count(b) && (b->_positionY == top || b->ID == CLOUD_ID) && held.insert(b).second) stack.push_back(b);
+    if (b && !gone.count(b) && (b->_positionY == top || b->ID == BubbleIds::CLOUD) && held.insert(b).second) stack.push_back(b);
   }
   while (!stack.empty()) {
     Bubble* b = stack.back();
@@ -198,7 +196,7 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
     const Bubble* b = ref.get();
     if (!b || gone.count(b) || held.count(b)) continue;
     ++p.dropped;
-    if (b->subID == KIT_SUB_ID) ++p.kits;
+    if (b->subID == BubbleIds::SUB_KIT) ++p.kits;
   }
   return p;
 }

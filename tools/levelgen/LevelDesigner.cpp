@@ -39,12 +39,9 @@ Shape BaseShape(int level) {
 bool Blocks(int typeID) {
     using namespace ids;
     if (typeID == METAL || typeID == SPIKE || typeID == DEATH) return true;
-    if (typeID >= CANNON_FIRST && typeID <= CANNON_FIRST + 5) return true;
-    for (const auto& design : BUMPERS)
-        for (int b : design)
-            if (b == typeID) return true;
+    if (IsCannonID(typeID) || IsBumperID(typeID)) return true;
     // Chains hold until their lock pops.
-    if ((typeID >= 16 && typeID <= 18) || (typeID >= 35 && typeID <= 40)) return true;
+    if (IsChainID(typeID)) return true;
     return false;
 }
 
@@ -382,7 +379,7 @@ void LevelDesigner::Colour() {
 
 void LevelDesigner::AddRandomIdentifiers() {
     // Random-colour list 0 is the whole palette; the others are pairs and triples of it.
-    data_.randomLists.assign(ids::RANDOM_IDS.size(), plan_.colours);
+    data_.randomLists.assign(ids::RANDOM_RANGE.size(), plan_.colours);
     for (size_t i = 1; i < data_.randomLists.size(); ++i) {
         std::vector<int> pick = plan_.colours;
         rng_.Shuffle(pick);
@@ -395,21 +392,21 @@ void LevelDesigner::AddRandomIdentifiers() {
     int slots = rng_.Range(1, 3);
     std::vector<CellPos> cells;
     for (CellPos p : grid_.UsedCells())
-        if (ids::IsColour(grid_.at(p).typeID)) cells.push_back(p);
+        if (ids::IsNormalID(grid_.at(p).typeID)) cells.push_back(p);
     int target = int(cells.size() * share);
     rng_.Shuffle(cells);
     int done = 0;
     for (CellPos p : cells) {
         if (done >= target) break;
-        if (!ids::IsColour(grid_.at(p).typeID)) continue;
+        if (!ids::IsNormalID(grid_.at(p).typeID)) continue;
         int slot = rng_.Range(0, slots - 1);
-        int id = ids::RANDOM_IDS[size_t(slot)];
+        int id = ids::RANDOM_RANGE[size_t(slot)];
         if (!Contains(usedRandomSlots_, slot)) usedRandomSlots_.push_back(slot);
         // A random bubble and one neighbour share an identifier: each still draws on its own.
         grid_.at(p).typeID = id;
         ++done;
         for (CellPos n : grid_.Neighbours(p))
-            if (done < target && ids::IsColour(grid_.at(n).typeID) && rng_.Chance(0.4)) {
+            if (done < target && ids::IsNormalID(grid_.at(n).typeID) && rng_.Chance(0.4)) {
                 grid_.at(n).typeID = id;
                 ++done;
                 break;
@@ -478,7 +475,7 @@ bool LevelDesigner::PlaceKits() {
         const Cell& c = grid_.at(p);
         int d = depth[size_t(p.y * Grid::COLUMNS + p.x)];
         if (d < 1 || c.subType != ids::SUB_NONE || isDeathNear(p)) continue;
-        if (!ids::IsColour(c.typeID) && !ids::IsRandomId(c.typeID)) continue;
+        if (!ids::IsNormalID(c.typeID) && ids::RandomIndex(c.typeID) < 0) continue;
         cand.push_back(p);
         deepest = std::max(deepest, d);
     }
@@ -514,7 +511,7 @@ void LevelDesigner::ChooseForcedBubbles() {
     std::vector<int> depth = ReachDepth(grid_);
     for (CellPos p : grid_.UsedCells()) {
         int id = grid_.at(p).typeID;
-        if (!ids::IsColour(id) || depth[size_t(p.y * Grid::COLUMNS + p.x)] != 1) continue;
+        if (!ids::IsNormalID(id) || depth[size_t(p.y * Grid::COLUMNS + p.x)] != 1) continue;
         for (CellPos n : grid_.Neighbours(p))
             if (grid_.at(n).used && grid_.at(n).typeID == id) useful.push_back(id);
     }

@@ -14,9 +14,9 @@ constexpr int COLS = 12;
 constexpr int BELOW = 8;  // rows kept under the level's grid for bubbles the player adds (even: rows keep their shift)
 constexpr int EMPTY = -1;
 
-bool IsLock(int id) { return (id >= 19 && id <= 21) || (id >= 44 && id <= 49); }
-bool IsChain(int id) { return (id >= 16 && id <= 18) || (id >= 35 && id <= 40); }
-bool IsPower(int id) { return id >= 5 && id <= 8; }
+bool IsLock(int id) { return ids::IsLockID(id); }
+bool IsChain(int id) { return ids::IsChainID(id); }
+bool IsPower(int id) { return ids::IsPowerID(id); }
 bool Poppable(int id) { return id != ids::METAL && id != ids::DEATH; }
 
 struct Board {
@@ -55,8 +55,8 @@ Board Load(const LevelData& level, Rng& rng, std::vector<std::vector<int>>& chai
     chains.assign(b.id.size(), {});
     b.chains = &chains;
     auto resolve = [&](int v) {
-        for (size_t i = 0; i < ids::RANDOM_IDS.size(); ++i)
-            if (ids::RANDOM_IDS[i] == v) return Pick(rng, level.randomLists[i]);
+        for (size_t i = 0; i < ids::RANDOM_RANGE.size(); ++i)
+            if (ids::RANDOM_RANGE[i] == v) return Pick(rng, level.randomLists[i]);
         return v;
     };
     for (const BubbleRecord& r : level.bubbles) {
@@ -99,8 +99,8 @@ Board Load(const LevelData& level, Rng& rng, std::vector<std::vector<int>>& chai
 std::vector<int> QueueColours(const Board& b) {
     std::vector<int> v;
     for (size_t c = 0; c < b.id.size(); ++c) {
-        if (ids::IsColour(b.id[c])) v.push_back(b.id[c]);
-        else if (IsLock(b.id[c]) && ids::IsColour(b.data[c])) v.push_back(b.data[c]);
+        if (ids::IsNormalID(b.id[c])) v.push_back(b.id[c]);
+        else if (IsLock(b.id[c]) && ids::IsNormalID(b.data[c])) v.push_back(b.data[c]);
     }
     return v;
 }
@@ -154,7 +154,7 @@ Outcome Throw(Board& b, int cell, int colour, Rng& rng) {
             if (IsChain(b.id[size_t(ch)])) b.id[size_t(ch)] = b.data[size_t(ch)];
         int popper = b.id[size_t(c)];
         for (int n : b.Neighbours(c)) {
-            if (b.id[size_t(n)] == ids::FROZEN && ids::IsColour(popper)) b.id[size_t(n)] = popper;
+            if (b.id[size_t(n)] == ids::FROZEN && ids::IsNormalID(popper)) b.id[size_t(n)] = popper;
             if (b.id[size_t(n)] >= 65 && b.id[size_t(n)] <= 68) b.id[size_t(n)] = Pick(rng, b.colours);
         }
         b.id[size_t(c)] = EMPTY;
@@ -216,7 +216,7 @@ PlayResult Playtest(const LevelData& level, uint64_t seed) {
     std::vector<std::vector<int>> chains;
     Board b = Load(level, rng, chains);
     for (size_t c = 0; c < b.id.size(); ++c)
-        if (ids::IsColour(b.id[c]) && std::find(b.colours.begin(), b.colours.end(), b.id[c]) == b.colours.end())
+        if (ids::IsNormalID(b.id[c]) && std::find(b.colours.begin(), b.colours.end(), b.id[c]) == b.colours.end())
             b.colours.push_back(b.id[c]);
     int loaded = level.forcedFirst, waiting = level.forcedSecond;
     PlayResult r;

@@ -9,11 +9,11 @@ namespace levelgen {
 namespace {
 
 bool IsPlain(const Cell& c) {
-    return c.used && c.subType == ids::SUB_NONE && (ids::IsColour(c.typeID) || ids::IsRandomId(c.typeID));
+    return c.used && c.subType == ids::SUB_NONE && (ids::IsNormalID(c.typeID) || (ids::RandomIndex(c.typeID) >= 0));
 }
 
-bool IsLock(int id) { return (id >= 19 && id <= 21) || (id >= 44 && id <= 49); }
-bool IsChain(int id) { return (id >= 16 && id <= 18) || (id >= 35 && id <= 40); }
+bool IsLock(int id) { return ids::IsLockID(id); }
+bool IsChain(int id) { return ids::IsChainID(id); }
 
 // Orientation of a lock: 0 for 0 deg, 1 for -60 deg, 2 for +60 deg.
 int LockOrientation(int id) {
@@ -234,7 +234,7 @@ void Specials::Place(LevelDesigner& d) {
             case Feature::Question: {
                 int n = c.Count(5, 2, 4);
                 for (CellPos p : c.Cells(1, 5))
-                    if (n > 0 && ids::IsColour(c.grid.at(p).typeID)) {
+                    if (n > 0 && ids::IsNormalID(c.grid.at(p).typeID)) {
                         c.Set(p, ids::QUESTION);
                         --n;
                     }
@@ -280,7 +280,7 @@ bool Specials::Check(const LevelDesigner& d, std::string& why) {
         const Cell& c = g.at(p);
         if (IsChain(c.typeID) && std::find(collected.begin(), collected.end(), p) == collected.end())
             return why = "a chain link no lock holds", false;
-        if ((IsChain(c.typeID) || IsLock(c.typeID)) && !ids::IsColour(c.dataValue) && !ids::IsRandomId(c.dataValue))
+        if ((IsChain(c.typeID) || IsLock(c.typeID)) && !ids::IsNormalID(c.dataValue) && ids::RandomIndex(c.dataValue) < 0)
             return why = "a lock or chain without an inner colour", false;
         if (c.subType == ids::SUB_LANTERN_FILL) {
             bool ok = false;

@@ -25,6 +25,9 @@ struct State {
   SDL_Renderer* sdl = nullptr;
   std::unique_ptr<WindowRenderer> renderer;
   Uint64 lastInput = 0;  // SDL ticks (ms) of the last key, button, touch or pointer motion
+  // Full screen by covering the display, where no window manager honours SDL's request.
+  bool covering = false;
+  SDL_Rect windowed{0, 0, 0, 0};
 };
 
 State& S() {
@@ -178,10 +181,35 @@ void Platform::Close() {
 }
 
 void Platform::ToggleFullscreen() {
-  SDL_Window* w = S().window;
+  State& s = S();
+  SDL_Window* w = s.window;
   if (!w) return;
-  bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Without a window manager (a framed window with no frame) SDL records the desktop size for a
+  // full-screen request nobody carries out, and the game drew at that size into the unchanged
+  // window. Where frames are not known (Wayland), the compositor honours the request.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  bool framesKnown = SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) == 0;
+  bool managed = !framesKnown || top + left + bottom + right > 0;
+  if (managed && !s.covering) {
+    bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (!s.covering) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &display) != 0) return;
+    SDL_GetWindowPosition(w, &s.windowed.x, &s.windowed.y);
+    SDL_GetWindowSize(w, &s.windowed.w, &s.windowed.h);
+    SDL_SetWindowBordered(w, SDL_FALSE);
+    SDL_SetWindowPosition(w, display.x, display.y);
+    SDL_SetWindowSize(w, display.w, display.h);
+    s.covering = true;
+  } else {
+    SDL_SetWindowBordered(w, SDL_TRUE);
+    SDL_SetWindowSize(w, s.windowed.w, s.windowed.h);
+    SDL_SetWindowPosition(w, s.windowed.x, s.windowed.y);
+    s.covering = false;
+  }
 }
 
 void Platform::SetWindowSize(int width, int height) {

@@ -17,12 +17,12 @@
 #include "engine/PlatformPrefs.h"
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "services/PlayerPrefs.h"
 #include "services/PrefKeys.h"
+#include "scenes/CartController.h"
 #include "tests/play/PlayBot.h"
 
 namespace {
@@ -107,7 +107,7 @@ void PlayLevel(int level, TickStats& stats) {
                      gc->SHOOT_COUNT, frame);
       break;
     }
-    if (ExtraBubblesOffer::instance && ExtraBubblesOffer::instance->shown()) ExtraBubblesOffer::instance->CloseAddExtraBubble();
+    if (CartController* cart = CartController::cartcontroller; cart && cart->IsShown()) cart->CloseAddExtraBubble();
     if (pending > 0) {
       --pending;
       continue;

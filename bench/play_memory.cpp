@@ -15,10 +15,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "services/PlayerPrefs.h"
+#include "scenes/CartController.h"
 #include "tests/play/PlayBot.h"
 
 namespace {
@@ -69,7 +69,7 @@ void BM_GameSceneMemory(benchmark::State& state) {
       engine::Engine::Tick();
       GameplayController* gc = GameplayController::Instance;
       if (!gc) break;
-      if (ExtraBubblesOffer::instance && ExtraBubblesOffer::instance->shown()) ExtraBubblesOffer::instance->CloseAddExtraBubble();
+      if (CartController* cart = CartController::cartcontroller; cart && cart->IsShown()) cart->CloseAddExtraBubble();
       if (step > 0) {
         if (++step == 3) engine::Input::InjectPointerUp(aim), step = 0;
         continue;

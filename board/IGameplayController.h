@@ -88,6 +88,17 @@ class IGameplayController : public engine::Component {
   virtual engine::Sequence ReduceShootTrigger(engine::Vector3 pos) = 0;
   virtual engine::Sequence AddShootTrigger(engine::Vector3 pos) = 0;
 
+  // What the booster bar uses besides: super aim, the queue and the slot of super swap's third
+  // bubble.
+  bool isSuperAim = false;
+  bool IsSuperAim() const { return isSuperAim; }
+  engine::Ref<Bubble> _postWaitingBubble;
+  engine::Ref<engine::GameObject> PosWaitingPosition;
+  virtual void PowerUp(int id) = 0;
+  virtual std::vector<engine::Ref<Bubble>>& GetQueueBubble() = 0;
+  virtual void SetOnBubbleMove(Bubble* bubble) = 0;
+  virtual float BubbleSlotScale() const = 0;
+
   virtual void AddToLstSmokeBubble(Bubble* b) = 0;
   virtual void RemoveToLstSmokeBubble(Bubble* b) = 0;
   virtual void AddToListCannon(CannonBubbleManager* c) = 0;

@@ -1,6 +1,7 @@
 #include "bubble/Bottle.h"
 
 #include "board/BubblePrefabManager.h"
+#include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
 #include "engine/Log.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -134,7 +135,11 @@ void Bottle::UseBottle(int type) {
     PlaceAt(effect, LanternPosition(*l));
     ++usesRunning_;
     StartSequence(UseBottleInside(effect, l->powerID, this->*l->anim, nullptr, water, this->*l->particle, l->deactive));
-    // The super aim's colour hint is the booster bar's; it clears it when it exists.
+    // A powered bubble pops what it reaches: the super aim's colour hint goes.
+    if (BoosterManager* bar = booster.get(); bar && gc->_loadedBubble) {
+      Bubble* loaded = gc->_loadedBubble.get();
+      bar->UpdateColor(loaded->ID, loaded->ShowingPart ? loaded->ShowingPart->name : std::string(), type);
+    }
     gc->state = USINGLANTERN;
     EffectID += l->bit;
     return;

@@ -12,6 +12,10 @@ class SpriteManager : public engine::Component {
   std::vector<std::string> BubbleSprites{"art/bubble_blue", "art/bubble_red", "art/bubble_yellow",
                                          "art/bubble_green", "art/bubble_purple", "art/bubble_pink"};
   std::string TransparentBubble = "art/bubble_empty";
+  std::vector<std::string> LeafActiveSprites{"art/vine_1", "art/vine_3", "art/vine_11", "art/vine_3_red"};
+  // Help pictures and texts of the items, by Configurations::BoosterItem (the scene fills them).
+  std::vector<std::string> helps, descs;
+  std::vector<std::string> ComboSprites{"art/ribbon_banner"};
 
   void OnEnable() override { instance = this; }
   void OnDestroy() override {

@@ -5,9 +5,13 @@
 #include "board/BubblePrefabManager.h"
 #include "board/GameManager.h"
 #include "bubble/Bottle.h"
+#include "bubble/Configurations.h"
 #include "bubble/Effect.h"
 #include "bubble/MovingQueue.h"
 #include "bubble/SpriteManager.h"
+#include "bubble/BoosterManager.h"
+#include "content/BoosterBar.h"
+#include "content/StorePopups.h"
 #include "content/BubbleTemplates.h"
 #include "content/SoundManager.h"
 #include "content/EffectTemplates.h"
@@ -30,10 +34,10 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "play/ArrowController.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameSceneController.h"
 #include "play/PanelPause.h"
 #include "play/GameplayController.h"
+#include "scenes/CartController.h"
 #include "services/Localisation.h"
 #include "services/audio/AudioClipManager.h"
 
@@ -173,12 +177,15 @@ void BuildGameScene() {
   FillLanternParticles(*catalogue);
   auto* effects = host->AddComponent<Effect>();
   FillEffectTemplates(*effects);
-  host->AddComponent<SpriteManager>();
   auto* lanterns = host->AddComponent<Bottle>();
   auto* gm = host->AddComponent<GameManager>();
   auto* gc = host->AddComponent<GameplayController>();
   auto* scene = host->AddComponent<GameSceneController>();
-  auto* offer = host->AddComponent<ExtraBubblesOffer>();
+  auto* sprites = host->AddComponent<SpriteManager>();
+  for (int item = 0; item < Configurations::BoosterItem::COUNT; ++item) {
+    sprites->helps.emplace_back(LookOf(item).icon);
+    sprites->descs.push_back(L(LookOf(item).desc));
+  }
   scene->gamePlayController = gc;
   gc->gameSceneController = scene;
   gc->cameraMover = cameraMover;
@@ -211,7 +218,8 @@ void BuildGameScene() {
   // Launch pad, barrel, thrower and the bubbles-left counter.
   ui::Sprite("LaunchRing", nullptr, "art/aimdot_white", {0.62f, 0.62f}, {kLoaded.x, kLoaded.y, 0.5f}, -2)->color =
       {1, 1, 1, 0.35f};
-  ui::Sprite("Barrel", nullptr, "art/barrel", {0.95f, 0.76f}, {kWaiting.x, kWaiting.y - 0.24f, 0.5f}, -1);
+  GameObject* barrel =
+      ui::Sprite("Barrel", nullptr, "art/barrel", {0.95f, 0.76f}, {kWaiting.x, kWaiting.y - 0.24f, 0.5f}, -1)->gameObject();
   GameObject* thrower = BuildThrower({0.95f, -4.35f, 0});
   gc->skeAnim = thrower->GetComponent<engine::SkeletonAnimation>();
   ui::Sprite("MovesBadge", nullptr, "art/hud_moves", {0.85f, 0.85f}, {-a + 0.6f, -4.25f, 0.5f}, 0);
@@ -362,26 +370,18 @@ void BuildGameScene() {
   lose->SetActive(false);
   scene->LoseMenu = lose;
 
-  GameObject* extra = panel("ExtraBubblesPopup", "art/panel_dialog", 560);
-  Title(extra, L("Out of bubbles!"), ps, 166);
-  engine::UIText* message = ui::Text("Message", extra, "", 19, {0.5f, 0.5f}, {310, 90}, {0, 40}, kInk);
-  message->wrap = true;
-  ui::Image("Coin", extra, "art/coin", {0.5f, 0.5f}, {26, 26}, {-30, -16});
-  offer->txtCoins = ui::Text("Coins", extra, "0", 20, {0.5f, 0.5f}, {80, 30}, {16, -16}, kInk);
-  engine::UIButton* buy = ui::Button("Buy", extra, "art/btn_wide", {0.5f, 0.5f}, {200, 67}, {0, -80});
-  offer->txtPrice10Extra = ui::Text("Price", buy->gameObject(), L("Buy ") + std::to_string(ExtraBubblesOffer::COST_10EXTRA),
-                                    24, {0.5f, 0.5f}, {170, 40}, {0, 4});
-  engine::Ref<ExtraBubblesOffer> offerRef(offer);
-  buy->AddListener([offerRef] {
-    if (offerRef) offerRef->Buy10Extra();
-  });
-  engine::UIButton* closeOffer = ui::Button("Close", extra, "art/btn_close", {0.5f, 0.5f}, {46, 46}, {166, 136});
-  closeOffer->AddListener([offerRef] {
-    if (offerRef) offerRef->CloseAddExtraBubble();
-  });
-  extra->SetActive(false);
-  offer->_10ExtraPopup = extra;
-  offer->message = message;
+  // The coin store and its popups above the menus, and the booster bar that opens it.
+  CartController* cart = BuildStore(12, true);
+  lanterns->booster = BuildBoosterBar(hud, gc, cart, barrel);
+  // A tap on a lantern that is not full offers its fill, with the item's picture and text.
+  engine::Ref<CartController> cartRef(cart);
+  engine::Ref<SpriteManager> spritesRef(sprites);
+  lanterns->lanternFillOffer = [cartRef, spritesRef](int item, int price) {
+    CartController* c = cartRef.get();
+    SpriteManager* t = spritesRef.get();
+    if (!c || !t || item < 0 || item >= static_cast<int>(t->helps.size())) return;
+    c->ShowBuyBoosterPopup(item, price, t->helps[item], t->descs[item]);
+  };
 
   GameObject* fadeCanvas = Canvas("Fade", 20);
   engine::UIImage* fade = ui::Image("FadeObject", fadeCanvas, "", {0.5f, 0.5f}, {0, 0});

@@ -1,6 +1,7 @@
 #include "content/UiBuild.h"
 
 #include "engine/GameObject.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
@@ -42,6 +43,24 @@ engine::UIButton* Button(std::string name, engine::GameObject* parent, std::stri
   engine::UIImage* image = Image(std::move(name), parent, art, anchor, size, offset);
   image->raycastTarget = true;
   return image->gameObject()->AddComponent<engine::UIButton>();
+}
+
+engine::UIButton* Button(std::string name, engine::GameObject* parent, std::string_view art, engine::Vector2 anchor,
+                         engine::Vector2 size, engine::Vector2 offset, std::function<void()> handler) {
+  engine::UIButton* button = Button(std::move(name), parent, art, anchor, size, offset);
+  button->AddListener(std::move(handler));
+  return button;
+}
+
+void Animated(engine::GameObject* obj) { obj->AddComponent<engine::AnimationPlayer>("anim/hud"); }
+
+engine::UIImage* Panel(std::string name, engine::GameObject* parent, std::string_view art, engine::Vector2 size,
+                       engine::Vector2 offset) {
+  engine::UIImage* img = Image(std::move(name), parent, art, {0.5f, 0.5f}, size, offset);
+  img->raycastTarget = true;
+  img->blocksPointer = true;
+  Animated(img->gameObject());
+  return img;
 }
 
 engine::SpriteRenderer* Sprite(std::string name, engine::GameObject* parent, std::string_view art, engine::Vector2 size,

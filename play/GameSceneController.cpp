@@ -5,9 +5,10 @@
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIButton.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameplayController.h"
 #include "rules/LevelSelectController.h"
+#include "bubble/BoosterManager.h"
+#include "bubble/ICartController.h"
 #include "services/audio/AudioClipManager.h"
 #include "play/LoadingSceneController.h"
 
@@ -42,17 +43,15 @@ void GameSceneController::Update() {
 }
 
 void GameSceneController::BackKey() {
+  GameplayController* gc = gamePlayController.get();
+  if (BoosterManager* bar = gc ? gc->booster.get() : nullptr)
+    if (ICartController* shop = bar->shop.get(); shop && shop->BackKey()) return;
   if (PauseMenu && PauseMenu->activeSelf()) {
     ClosePause();
     return;
   }
   if ((LoseMenu && LoseMenu->activeSelf()) || (WinMenu && WinMenu->activeSelf())) {
     GoToHomeScene();
-    return;
-  }
-  ExtraBubblesOffer* offer = ExtraBubblesOffer::instance;
-  if (offer && offer->shown()) {
-    offer->CloseAddExtraBubble();
     return;
   }
   PauseGame();

@@ -102,6 +102,7 @@ void GameplayController::StartGame() {
     LevelSelectController::NewUnlockedLevel = -1;
     LevelSelectController::needUpdateMoveSquirrelIcon = false;
     if (bottles) bottles->ShowBottles();
+    if (booster) booster->ShowBooster();
   }
 
   for (auto& t : txtLevelLabels)
@@ -155,6 +156,7 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
     co_await engine::Wait(newMoveTime);
   }
   if (bottles) bottles->AppearBottles();
+  if (booster) booster->SetInteractable(false);
   MoveBooster();
   co_await zeroPointSix;
   if (ReadyGoText) {
@@ -166,6 +168,7 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
   gameStarted = true;
   if (GameSceneController* scene = gameSceneController.get())
     if (scene->PauseButton) scene->PauseButton->SetInteractable(true);
+  if (booster) booster->SetInteractable(true);
 }
 
 void GameplayController::Update() {

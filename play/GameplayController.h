@@ -58,7 +58,7 @@ class GameplayController : public IGameplayController {
   float _FlyingSpeedDiv = 4;
 
   // The player's bubbles and the work lists.
-  engine::Ref<Bubble> _waitingBubble, _postWaitingBubble;  // _loadedBubble is in the board's face
+  engine::Ref<Bubble> _waitingBubble;  // _loadedBubble, _postWaitingBubble: IGameplayController
   std::vector<engine::Ref<Bubble>> lstQueueBubble, DropList;  // _flyingBubbles, KillList: IGameplayController
 
   // Shot counts.
@@ -81,16 +81,15 @@ class GameplayController : public IGameplayController {
   engine::Ref<engine::Collider2D> touchableArea, swapBubbleArea;
 
   // Booster modes.
-  bool isSuperAim = false, isAntiZaviruz = false, isAntiDeath = false, isAntiLaternDrain = false;
-  // The booster bar's bubble-queue mode (three bubbles in the barrel).
-  bool bubbleQueueMode = false;
+  bool isAntiZaviruz = false, isAntiDeath = false, isAntiLaternDrain = false;
+  // Super swap's three bubbles in the barrel, as the booster bar says.
+  bool IsBubbleQueue() const;
 
   // The thrower.
   engine::Ref<engine::SkeletonAnimation> skeAnim;
   int BigCatState = 0, stateIdx = 1, curState = -1, curIdx = -1;
 
-  // Level state.
-  // state is in the board's face
+  // Level state (state: IGameplayController).
   float camMoveTime = 0;
   int displayTarget = 0;
   int coinNum = 0;
@@ -107,7 +106,7 @@ class GameplayController : public IGameplayController {
   engine::Ref<engine::GameObject> BoardAttachPoint;
 
   // Scene references.
-  engine::Ref<engine::GameObject> LoadedPosition, WaitingPosition, PosWaitingPosition;
+  engine::Ref<engine::GameObject> LoadedPosition, WaitingPosition;  // PosWaitingPosition: IGameplayController
   engine::Ref<GameSceneController> gameSceneController;
   engine::Ref<engine::UIText> txtScore, txtTarget, txtWinScore, coinNumber;
   engine::Ref<engine::TextMesh> txtRemain;
@@ -141,7 +140,6 @@ class GameplayController : public IGameplayController {
   void AddKitToKitList(Kid* kid) override;
   void IncreaseResource();
   void SetAnimation(int state, int stateIdx);
-  bool IsSuperAim() const { return isSuperAim; }
   int BubblesLeft() const;
 
   // Aiming and throwing (GameplayControllerAim.cpp).
@@ -164,7 +162,7 @@ class GameplayController : public IGameplayController {
   Bubble* LaunchCopy(Bubble* loaded, float angle);
   void CreateBranchArrow();
   void DestroyBranchArrow();
-  void PowerUp(int id);
+  void PowerUp(int id) override;
   engine::Sequence ToogleBlurBubbles(bool blur, float wait);
   bool IsOverAimingArea(engine::Vector3 world) const;
   bool IsOverSwapArea(engine::Vector3 world) const;
@@ -180,10 +178,10 @@ class GameplayController : public IGameplayController {
   bool ExistInBubbleBoard(int ID);
   engine::Sequence SwappingBubble();
   void SwapShowingPartChild(engine::GameObject* obj, Bubble* loaded);
-  std::vector<engine::Ref<Bubble>>& GetQueueBubble() { return lstQueueBubble; }
-  void SetOnBubbleMove(Bubble* bubble);
+  std::vector<engine::Ref<Bubble>>& GetQueueBubble() override { return lstQueueBubble; }
+  void SetOnBubbleMove(Bubble* bubble) override;
   void SetBubbleSwapping(bool swapping) override { bubbleSwapping = swapping; }
-  float BubbleSlotScale() const;
+  float BubbleSlotScale() const override;
 
   // Scoring and the star bar (GameplayControllerScore.cpp).
   void AddBubbleToKillList(Bubble* b) override;
@@ -214,8 +212,8 @@ class GameplayController : public IGameplayController {
   static void AddExtraShoot(int addNumber);
   engine::Sequence tweenTo(engine::GameObject* obj, engine::Vector3 destination, float duration,
                            engine::Vector3 manipulate, float delayTime = 0);
-  // Set by the booster bar while its coin shop (and the extra-bubbles offer) is open.
-  bool coinShopShown = false;
+  // The coin store (and the extra-bubbles offer) is on screen: the touches are the store's.
+  bool CoinShopShown() const;
   bool loseMenuStarted = false;
   // A tap during the closing bonus runs the rest of the victory faster, to the menu; every point
   // and star is still counted by the same steps.

@@ -57,7 +57,7 @@ bool GameplayController::IsOverSwapArea(Vector3 world) const {
 }
 
 void GameplayController::UpdateTouchInput() {
-  if (coinShopShown) return;
+  if (CoinShopShown()) return;
   using engine::Input;
   if (Input::GetMouseButtonDown(0)) {
     // A press the UI took (pause button, menus) is not an aim.
@@ -143,7 +143,7 @@ void GameplayController::TouchMoved(Vector3 touch) {
 void GameplayController::TouchEnded(Vector3 touch) {
   displayingArrow = false;
   if (!_loadedBubble || _loadedBubble->isMoving || !usingArrow || isShooting) return;
-  if (!IsOverAimingArea(touch) || bubbleSwapping || coinShopShown) {
+  if (!IsOverAimingArea(touch) || bubbleSwapping || CoinShopShown()) {
     if (_shootArrow) {
       _shootArrow->SetAngle(90);
       _shootArrow->UpdateArrow(_arrowUpgraded);
@@ -331,9 +331,18 @@ void GameplayController::PowerUp(int id) {
   }
 }
 
+bool GameplayController::CoinShopShown() const { return booster && booster->isActiveShop(); }
+
 engine::Sequence GameplayController::ToogleBlurBubbles(bool blur, float wait) {
+  engine::Ref<Bubble> remembered = _loadedBubble;
   co_await engine::Wait(wait);
-  if (!blur || !_bubbleBoard) co_return;  // the booster bar's tint comes with the boosters
+  if (!blur) {
+    Bubble* b = remembered.get();
+    if (b && booster)
+      booster->UpdateColor(b->ID, b->ShowingPart ? b->ShowingPart->name : std::string(), b->effectID);
+    co_return;
+  }
+  if (!_bubbleBoard) co_return;
   for (auto& ref : *_bubbleBoard->GetBubbleList()) {
     Bubble* b = ref.get();
     if (!b || !b->IsBlured()) continue;

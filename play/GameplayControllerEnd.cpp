@@ -15,8 +15,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameSceneController.h"
+#include "bubble/BoosterManager.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "rules/LevelSelectController.h"
@@ -203,8 +203,8 @@ engine::Sequence GameplayController::StartDefeatSequence() {
   bool failed = true;
   if (lstQueueBubble.empty()) {
     co_await twoSecond;
-    if (ExtraBubblesOffer* offer = ExtraBubblesOffer::instance) offer->ShowAddExtraBubblePopup();
-    while (coinShopShown) co_await engine::NextFrame();
+    if (booster) booster->ShowAddExtraBubblePopup();
+    while (CoinShopShown()) co_await engine::NextFrame();
     failed = lstQueueBubble.empty();
   }
   if (failed) {

@@ -94,9 +94,8 @@ void GameplayController::MoveBooster() {
   else
     return;
   engine::Vector3 p = bar->transform().position();
-  bar->StopAllSequences();
-  if (MovingQueue* mover = bar->GetComponent<MovingQueue>())
-    mover->moveTo({p.x, y, p.z}, 0.5f, engine::Vector3::zero());
+  if (bar->movingQueue)
+    bar->moveTo({p.x, y, p.z}, 0.5f, engine::Vector3::zero());
   else
     bar->transform().SetPosition({p.x, y, p.z});
 }

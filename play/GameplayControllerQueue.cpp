@@ -4,6 +4,7 @@
 
 #include "board/BubbleBoard.h"
 #include "board/GameManager.h"
+#include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
 #include "bubble/BubbleDisplay.h"
 #include "engine/GameObject.h"
@@ -29,6 +30,8 @@ Bubble* TakeLast(std::vector<engine::Ref<Bubble>>& list) {
 }
 
 }  // namespace
+
+bool GameplayController::IsBubbleQueue() const { return booster && booster->IsBubbleQueue(); }
 
 float GameplayController::BubbleSlotScale() const {
   float boardScale = _bubbleBoard ? _bubbleBoard->transform().lossyScale().x : 1.0f;
@@ -103,7 +106,7 @@ void GameplayController::CreateBubbleBullet(int) {
 }
 
 void GameplayController::UpdateBarrel() {
-  if (bubbleQueueMode && !lstQueueBubble.empty() && !_postWaitingBubble) {
+  if (IsBubbleQueue() && !lstQueueBubble.empty() && !_postWaitingBubble) {
     if (Bubble* b = TakeLast(lstQueueBubble)) {
       _postWaitingBubble = b;
       int colour = -1;
@@ -123,7 +126,7 @@ void GameplayController::UpdateBarrel() {
 
 void GameplayController::LoadBubbleBullet() {
   if (!_waitingBubble) return;
-  if (bubbleQueueMode && !lstQueueBubble.empty()) {
+  if (IsBubbleQueue() && !lstQueueBubble.empty()) {
     _loadedBubble = _waitingBubble;
     _loadedBubble->moveTo(PositionOf(LoadedPosition), 0.2f, {0, 2.5f, 0});
     _waitingBubble = nullptr;
@@ -177,7 +180,7 @@ void GameplayController::SwapShowingPartChild(engine::GameObject* obj, Bubble* l
 }
 
 engine::Sequence GameplayController::SwappingBubble() {
-  bool super = bubbleQueueMode && (!lstQueueBubble.empty() || _postWaitingBubble);
+  bool super = IsBubbleQueue() && (!lstQueueBubble.empty() || _postWaitingBubble);
   engine::Ref<Bubble> demoted;
   if (super && _postWaitingBubble) {
     demoted = _loadedBubble;
@@ -245,6 +248,8 @@ engine::Sequence GameplayController::SwappingBubble() {
   if (up) {
     if (_shootArrow) _shootArrow->UpdateDotColor(up->ID, up->effectID);
     if (up->effectID != 0 && up->ShowingPart) BubbleDisplay::SetRendererEnabled(up->ShowingPart.get(), false);
+    if (isSuperAim && booster)
+      booster->UpdateColor(up->ID, up->ShowingPart ? up->ShowingPart->name : std::string(), up->effectID);
   }
   bubbleSwapping = false;
 }

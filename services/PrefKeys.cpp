@@ -65,4 +65,19 @@ bool TakeOneTimeGift(std::string_view flagKey) {
   return true;
 }
 
+PurchaseResult Purchase(std::int32_t cost, std::string_view boosterKey) {
+  std::int32_t coins = GetCoins();
+  if (coins < cost) return PurchaseResult::NotEnoughCoins;
+  bool counted = !boosterKey.empty() && boosterKey != "none";
+  bool saved = counted ? engine::PlatformPrefs::SetInts({{PrefKeys::COIN, coins - cost},
+                                                         {boosterKey, GetBoosterCount(boosterKey) + 1}})
+                       : engine::PlatformPrefs::SetInts({{PrefKeys::COIN, coins - cost}});
+  return saved ? PurchaseResult::Paid : PurchaseResult::NotSaved;
+}
+
+bool TakeOneTimeCoinGift(std::string_view flagKey, std::int32_t coins) {
+  if (engine::PlatformPrefs::GetInt(flagKey, 0) != 0) return false;
+  return engine::PlatformPrefs::SetInts({{flagKey, 1}, {PrefKeys::COIN, GetCoins() + coins}});
+}
+
 }  // namespace Progress

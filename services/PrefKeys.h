@@ -68,4 +68,12 @@ void SetBoosterCount(std::string_view boosterKey, std::int32_t count);
 // A one-time gift: true (and the flag set to 1) only while the flag still reads 0.
 bool TakeOneTimeGift(std::string_view flagKey);
 
+// A purchase with coins: the balance goes down by cost and, unless the key is empty or "none", that
+// booster's count goes up by one, in one write (a crash keeps both or neither). NotSaved: paid in
+// memory, but the file could not be written; the store says so and tries again at the next save.
+enum class PurchaseResult { Paid, NotEnoughCoins, NotSaved };
+PurchaseResult Purchase(std::int32_t cost, std::string_view boosterKey);
+// The coin gift of a one-time flag, given and flagged in one write; false when already given.
+bool TakeOneTimeCoinGift(std::string_view flagKey, std::int32_t coins);
+
 }  // namespace Progress

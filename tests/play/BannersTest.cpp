@@ -4,7 +4,7 @@
 #include "engine/Time.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIText.h"
-#include "play/ExtraBubblesOffer.h"
+#include "scenes/CartController.h"
 #include "play/GameSceneController.h"
 #include "services/Localisation.h"
 
@@ -59,9 +59,11 @@ TEST(Banners, LossShowsOutOfBubblesAfterTheOffer) {
     if (s.gc()->gameEnded) break;
     s.Throw({-2.5f, -1.8f, 0});
   }
-  ASSERT_TRUE(s.harness.RunUntil([] { return ExtraBubblesOffer::instance && ExtraBubblesOffer::instance->shown(); },
-                                 60 * 20));
-  ExtraBubblesOffer::instance->CloseAddExtraBubble();
+  ASSERT_TRUE(s.harness.RunUntil(
+      [] { return CartController::cartcontroller && CartController::cartcontroller->_10ExtraPopup->activeSelf(); },
+      60 * 20));
+  s.harness.RunFrames(40);
+  CartController::cartcontroller->CloseAddExtraBubble();
   EXPECT_TRUE(s.harness.RunUntil([&] { return ShowsText(FinishBanner(s), "LoseText"); }, 60 * 10))
       << "\"Out of bubbles!\" never showed";
 }

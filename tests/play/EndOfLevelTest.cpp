@@ -3,9 +3,10 @@
 #include "PlayFixture.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/ui/UIButton.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameSceneController.h"
 #include "services/PrefKeys.h"
+#include "bubble/CoinManager.h"
+#include "scenes/CartController.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ void ThrowEverything(playtest::PlayScene& s) {
   }
 }
 
-bool OfferShown() { return ExtraBubblesOffer::instance && ExtraBubblesOffer::instance->shown(); }
+CartController* Cart() { return CartController::cartcontroller; }
+bool OfferShown() { return Cart() && Cart()->_10ExtraPopup->activeSelf(); }
+bool LoseMenuShown() { return GameSceneController::instance->LoseMenu->activeSelf(); }
 
 TEST(EndOfLevel, OutOfBubblesOffersTenMoreThenShowsTheLoseMenu) {
   playtest::PlayScene s(1, "level_1_three_moves.json", 540, 960, true);
@@ -28,11 +31,12 @@ TEST(EndOfLevel, OutOfBubblesOffersTenMoreThenShowsTheLoseMenu) {
   ASSERT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameEnded; }, 60 * 20));
   EXPECT_EQ(s.gc()->state, 4);
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 10));
-  EXPECT_TRUE(s.gc()->coinShopShown);
-  s.harness.RunFrames(20);
+  EXPECT_TRUE(s.gc()->CoinShopShown());
+  s.harness.RunFrames(40);
   s.Screenshot("play_extra_offer.png");
-  ExtraBubblesOffer::instance->CloseAddExtraBubble();
-  ASSERT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->LoseMenu->activeSelf(); }, 60 * 15));
+  Cart()->CloseAddExtraBubble();
+  ASSERT_TRUE(s.harness.RunUntil(LoseMenuShown, 60 * 15));
+  EXPECT_FALSE(Cart()->IsShown());
   s.harness.RunFrames(30);
   s.Screenshot("play_lose_menu.png");
   EXPECT_FALSE(Utilities::PlayerPrefs::GetBool(PrefKeys::LevelUnlocked(2), false));
@@ -45,8 +49,14 @@ TEST(EndOfLevel, BuyingTenBubblesPlaysOn) {
   ASSERT_TRUE(s.WaitForPlay());
   ThrowEverything(s);
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 20));
-  ExtraBubblesOffer::instance->Buy10Extra();
-  EXPECT_EQ(engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0), 100 - ExtraBubblesOffer::COST_10EXTRA);
+  s.harness.RunFrames(40);
+  Cart()->Buy10Extra();
+  EXPECT_EQ(engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0), 100 - CoinManager::COST_10EXTRA);
+  // The confirmation follows the offer; the level plays on once it is closed.
+  ASSERT_TRUE(s.harness.RunUntil([] { return Cart()->ConfirmPopup->activeSelf(); }, 60 * 2));
+  EXPECT_TRUE(s.gc()->gameEnded);
+  s.harness.RunFrames(40);
+  Cart()->CloseConfirmPopup();
   ASSERT_TRUE(s.harness.RunUntil([&] { return !s.gc()->gameEnded; }, 60 * 5));
   EXPECT_EQ(s.gc()->state, 0);
   ASSERT_TRUE(s.WaitForAim());
@@ -54,14 +64,23 @@ TEST(EndOfLevel, BuyingTenBubblesPlaysOn) {
   EXPECT_FALSE(GameSceneController::instance->LoseMenu->activeSelf());
 }
 
-TEST(EndOfLevel, WithoutCoinsTheBuyButtonLosesTheLevel) {
+TEST(EndOfLevel, WithoutCoinsTheBuyButtonWarnsAndClosingTheWarningLosesTheLevel) {
   playtest::PlayScene s(1, "level_1_three_moves.json");
+  engine::PlatformPrefs::SetInt(PrefKeys::COIN, CoinManager::COST_10EXTRA - 1);
   ASSERT_TRUE(s.WaitForPlay());
   ThrowEverything(s);
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 20));
-  ExtraBubblesOffer::instance->Buy10Extra();
-  EXPECT_EQ(engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0), 0);
-  ASSERT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->LoseMenu->activeSelf(); }, 60 * 15));
+  s.harness.RunFrames(40);
+  Cart()->Buy10Extra();
+  EXPECT_EQ(engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0), CoinManager::COST_10EXTRA - 1);
+  ASSERT_TRUE(s.harness.RunUntil([] { return Cart()->NotEnoughPopup->activeSelf(); }, 60 * 2));
+  EXPECT_FALSE(Cart()->_10ExtraPopup->activeSelf());
+  EXPECT_EQ(Cart()->IndexPopup, PopupIndex::ExtraPopup);
+  s.harness.RunFrames(40);
+  Cart()->CloseWarning();
+  ASSERT_TRUE(s.harness.RunUntil(LoseMenuShown, 60 * 15));
+  EXPECT_FALSE(Cart()->IsShown());
+  EXPECT_EQ(s.gc()->BubblesLeft(), 0);
 }
 
 }  // namespace

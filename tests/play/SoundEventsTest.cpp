@@ -10,8 +10,8 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
-#include "play/ExtraBubblesOffer.h"
 #include "play/GameSceneController.h"
+#include "scenes/CartController.h"
 #include "services/PrefKeys.h"
 #include "services/audio/CustomToggle.h"
 #include "services/audio/GameAudioSetting.h"
@@ -293,9 +293,11 @@ TEST(SoundEvents, ALostLevelSoundsSadLaughAndFail) {
     s.Throw({-2.5f, -1.8f, 0});
   }
   ASSERT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameEnded; }, 60 * 20));
-  ASSERT_TRUE(s.harness.RunUntil([] { return ExtraBubblesOffer::instance && ExtraBubblesOffer::instance->shown(); },
-                                 60 * 10));
-  ExtraBubblesOffer::instance->CloseAddExtraBubble();
+  ASSERT_TRUE(s.harness.RunUntil(
+      [] { return CartController::cartcontroller && CartController::cartcontroller->_10ExtraPopup->activeSelf(); },
+      60 * 10));
+  s.harness.RunFrames(40);
+  CartController::cartcontroller->CloseAddExtraBubble();
   ASSERT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->LoseMenu->activeSelf(); }, 60 * 15));
   EXPECT_GE(sound.Count("bounce"), 1) << "throws at the wall rebound";
   EXPECT_EQ(sound.Count("mama_sad"), 1);

@@ -69,6 +69,8 @@ constexpr Limit kLimits[] = {
     {"star_tally", 2, 0.05f, 2},    {"zaviruz_hit", 2, 0.08f, 2},    {"kit_unlock", 2, 0.08f, 2},
     {"kit_cry", 2, 0.1f, 2},        {"firework_shoot", 2, 0.08f, 3}, {"firework_burst", 2, 0.1f, 3},
     {"morph_change", 1, 0.1f, 0},  // the question bubbles of a board change together: one sound
+    // A handler that calls another handler plays its button sound twice in one frame.
+    {"button_tap", 1, 0.05f, 0},   {"button_release", 1, 0.05f, 0},
 };
 
 engine::AudioClipPtr Load(const char* file) {

@@ -177,6 +177,7 @@ TEST(SoundEvents, SettingsTogglesStoreTheSwitchesAndPauseAndResumeTheMusic) {
   EXPECT_EQ(s.sound.Count("button_tap"), 1);
   EXPECT_FALSE(AudioClipManager::isMusic);
   EXPECT_FALSE(m->music->isPlaying()) << "switching music off pauses it at once";
+  s.harness.RunFrames(10);
   sfx->Toggle();
   EXPECT_FALSE(AudioClipManager::isSound);
   EXPECT_EQ(s.sound.Count("button_tap"), 2);
@@ -320,6 +321,7 @@ TEST(SoundEvents, PauseButtonSoundsReleaseAndPopup) {
   s.harness.RunFrames(2);
   ASSERT_TRUE(s.gc()->gamePaused);
   EXPECT_EQ(sound.backend->StartedClips(), (std::vector<std::string>{"audio/button_release", "audio/popup"}));
+  s.harness.RunFrames(10);
   scene->ResumeButtonAction();
   EXPECT_EQ(sound.Count("button_release"), 2);
   EXPECT_EQ(sound.Count("popup"), 1) << "closing a popup plays no popup sound";

@@ -1,5 +1,5 @@
 # Fails when a file of one layer includes a header of a higher layer (linking alone misses
-# header-only use). Run by CTest:
+# header-only use), and when a folder of game code is in no layer. Run by CTest:
 #   cmake -DSOURCE_DIR=<repo> -DLAYERS=<engine|rules|...|board,bubble|...> -P CheckLayers.cmake
 # LAYERS lists the layers bottom up, separated by "|"; folders of one layer are separated by ",".
 cmake_minimum_required(VERSION 3.25)
@@ -27,6 +27,20 @@ endforeach()
 
 set(faults 0)
 set(checked 0)
+
+# Every folder of game code belongs to a layer: a new folder is placed in the table first.
+file(GLOB top_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+foreach(entry ${top_entries})
+  if(NOT IS_DIRECTORY "${SOURCE_DIR}/${entry}" OR entry MATCHES "^(\\.|build)" OR DEFINED rank_of_${entry}
+     OR entry STREQUAL "docs" OR entry STREQUAL "data")
+    continue()
+  endif()
+  file(GLOB_RECURSE stray "${SOURCE_DIR}/${entry}/*.h" "${SOURCE_DIR}/${entry}/*.cpp")
+  if(stray)
+    message("${entry}/: holds code but is in no layer (BUBBLE_LAYERS, docs/LAYERS.md)")
+    math(EXPR faults "${faults} + 1")
+  endif()
+endforeach()
 foreach(folder ${folders})
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}")
     message(SEND_ERROR "layer folder ${folder}/ is missing")
@@ -50,6 +64,6 @@ foreach(folder ${folders})
 endforeach()
 
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the layer order (docs/LAYERS.md)")
+  message(FATAL_ERROR "${faults} fault(s) against the layer order (docs/LAYERS.md)")
 endif()
 message(STATUS "layers: ${checked} files, every include goes to the same or a lower layer")

@@ -9,17 +9,12 @@
 
 #include "tools/bubble-sim/SimGame.h"
 
-#if __has_include("content/GameScene.h") && __has_include("board/GameManager.h")
-#define BUBBLE_SIM_HAS_SCENE 1
 #include "board/BubbleBoard.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
 #include "rules/BubbleIds.h"
 #include "rules/Flight.h"
 #include "rules/MapData.h"
-#else
-#define BUBBLE_SIM_HAS_SCENE 0
-#endif
 
 namespace sim {
 namespace {
@@ -51,7 +46,6 @@ Action RandomBot::Next(const SimGame& game) {
   return a;
 }
 
-#if BUBBLE_SIM_HAS_SCENE
 
 // The board bubbles' positions at the moment of a decision, sorted by height: a quick test that
 // lets the flight skip the board's meeting test where it could not meet anything.
@@ -256,14 +250,5 @@ Action GreedyBot::Next(const SimGame& game) {
   return best;
 }
 
-#else
-
-Landing PredictLanding(double) { return {}; }
-Prediction Evaluate(const Landing&, int) { return {}; }
-Prediction PredictShot(double, int) { return {}; }
-
-Action GreedyBot::Next(const SimGame&) { return {}; }
-
-#endif
 
 }  // namespace sim

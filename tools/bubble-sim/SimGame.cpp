@@ -4,25 +4,19 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/AtomicFile.h"
-#include "engine/Harness.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
-#include "rules/GlobalData.h"
-#include "rules/MapData.h"
-
-#if __has_include("content/GameScene.h") && __has_include("board/GameManager.h")
-#define BUBBLE_SIM_HAS_SCENE 1
 #include "board/BubbleBoard.h"
 #include "board/GameManager.h"
 #include "bubble/Bubble.h"
 #include "content/GameScene.h"
+#include "engine/AtomicFile.h"
+#include "engine/Harness.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
 #include "engine/render/Camera.h"
 #include "play/GameplayController.h"
+#include "rules/GlobalData.h"
+#include "rules/MapData.h"
 #include "services/PlayerPrefs.h"
-#else
-#define BUBBLE_SIM_HAS_SCENE 0
-#endif
 
 namespace sim {
 namespace {
@@ -64,7 +58,6 @@ SimGame::~SimGame() {
   GlobalData::Reset();
 }
 
-bool SimGame::HasGameScene() { return BUBBLE_SIM_HAS_SCENE != 0; }
 
 bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves) {
   engine::Debug::SetConsoleEnabled(false);
@@ -97,7 +90,6 @@ bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::
   GlobalData::PreloadedMapData[level] = std::move(map);
   GlobalData::DataLoaded = true;
   GlobalData::SetCurrentLevel(level);
-#if BUBBLE_SIM_HAS_SCENE
   Utilities::PlayerPrefs::Reload();
   content::RegisterGameScene();
   if (!scene_->harness.LoadScene("GameScene")) {
@@ -142,7 +134,6 @@ bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::
     minAngle_ = lo;
     maxAngle_ = hi;
   }
-#endif
   return true;
 }
 
@@ -153,7 +144,6 @@ bool SimGame::Step(int frames) {
 }
 
 bool SimGame::WaitUntilReady() {
-#if BUBBLE_SIM_HAS_SCENE
   int lastScore = -1, quiet = 0;
   for (int i = 0; i < ACTION_FRAMES; ++i) {
     GameplayController* gc = GameplayController::Instance;
@@ -175,12 +165,10 @@ bool SimGame::WaitUntilReady() {
     Step(1);
   }
   stalled_ = true;
-#endif
   return false;
 }
 
 bool SimGame::Act(const Action& action) {
-#if BUBBLE_SIM_HAS_SCENE
   GameplayController* gc = GameplayController::Instance;
   if (!scene_ || !gc || stalled_) return false;
   engine::Harness& h = scene_->harness;
@@ -210,31 +198,20 @@ bool SimGame::Act(const Action& action) {
   h.PointerUp({s.x, s.y});
   Step(1);
   return WaitUntilReady();
-#else
-  (void)action;
-  return false;
-#endif
 }
 
 bool SimGame::Playing() const {
-#if BUBBLE_SIM_HAS_SCENE
   GameplayController* gc = GameplayController::Instance;
   return gc && !gc->gameEnded && !stalled_;
-#else
-  return false;
-#endif
 }
 
 int SimGame::Throws() const {
-#if BUBBLE_SIM_HAS_SCENE
   if (GameplayController* gc = GameplayController::Instance) return gc->SHOOT_COUNT;
-#endif
   return 0;
 }
 
 Snapshot SimGame::Snap() const {
   Snapshot s;
-#if BUBBLE_SIM_HAS_SCENE
   GameplayController* gc = GameplayController::Instance;
   if (!gc) return s;
   if (BubbleBoard* board = gc->_bubbleBoard.get()) {
@@ -257,13 +234,11 @@ Snapshot SimGame::Snap() const {
     s.state = "won";
   else if (gc->defeatAnnounced > 0)
     s.state = "lost";
-#endif
   return s;
 }
 
 Outcome SimGame::Finish() {
   Outcome o;
-#if BUBBLE_SIM_HAS_SCENE
   GameplayController* gc = GameplayController::Instance;
   GameManager* gm = GameManager::currentInstance;
   if (!gc || !gm) return o;
@@ -277,7 +252,6 @@ Outcome SimGame::Finish() {
     o.result = "lost";
   }
   if ((gm = GameManager::currentInstance)) o.score = gm->CurrentScore;
-#endif
   return o;
 }
 

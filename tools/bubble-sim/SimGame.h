@@ -35,9 +35,6 @@ class SimGame {
   SimGame(const SimGame&) = delete;
   SimGame& operator=(const SimGame&) = delete;
 
-  // Whether this build carries the game scene; without it a run stops at once.
-  static bool HasGameScene();
-
   // Reads the level (a shipped number or a file) and opens the game scene until the first aim is
   // possible. False with a one-line reason when the level cannot be played.
   bool Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves = 0);

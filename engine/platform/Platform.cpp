@@ -278,31 +278,33 @@ void Platform::Run(int maxTicks) {
   double pending = step;  // the first frame ticks at once
   int ticks = 0;
   while (!Application::quitRequested() && (maxTicks <= 0 || ticks < maxTicks)) {
-    PumpEvents();
     Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (window dragged, debugger) is not caught up; the game just resumes.
     pending += std::min(0.25, static_cast<double>(now - last) / freq);
     last = now;
+    if (pending < step) {
+      // Asleep until the next tick is due rather than waking every millisecond.
+      double wait = (step - pending) * 1000.0;
+      SDL_Delay(static_cast<Uint32>(std::max(1.0, wait - 0.5)));
+      continue;
+    }
+    PumpEvents();
+    // Three seconds without input and only small motion on screen (the thrower's idle loop): the
+    // screen waits, and is drawn every fifth tick (12 frames per second). A larger change brings back
+    // every tick.
+    bool waiting = SDL_GetTicks64() - s.lastInput > 3000 && s.renderer->Calm();
     int ran = 0;
     while (pending >= step && ran < 5 && (maxTicks <= 0 || ticks < maxTicks)) {
       pending -= step;
       // Only the last tick of a catch-up batch draws.
-      Graphics::SetDrawEnabled(pending < step || ran == 4);
+      Graphics::SetDrawEnabled((pending < step || ran == 4) && (!waiting || ticks % 5 == 0));
       Engine::Tick();
       ++ran;
       ++ticks;
     }
     if (ran == 5) pending = 0;
     Graphics::SetDrawEnabled(true);
-    // Three seconds without input: the screen is waiting.
-    s.renderer->SetWaiting(SDL_GetTicks64() - s.lastInput > 3000);
-    if (ran > 0) {
-      s.renderer->Present();
-    } else {
-      // Asleep until the next tick is due rather than waking every millisecond.
-      double wait = (step - pending) * 1000.0;
-      SDL_Delay(static_cast<Uint32>(std::max(1.0, wait - 0.5)));
-    }
+    if (ran > 0) s.renderer->Present();
   }
 }
 

@@ -3,10 +3,32 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/Log.h"
 #include "engine/render/SurfaceDrawer.h"
 
 namespace engine {
+namespace {
+
+// The window surface is 32-bit xRGB on X11 and most desktops: rows are copied as they are.
+// Anything else goes through SDL's converting blit.
+void Copy(SDL_Surface* from, const SDL_Rect& r, SDL_Surface* to, int x, int y) {
+  SDL_PixelFormat* f = to->format;
+  bool same = f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+  if (!same || x < 0 || y < 0 || x + r.w > to->w || y + r.h > to->h) {
+    SDL_Rect src = r, dst{x, y, r.w, r.h};
+    SDL_BlitSurface(from, &src, to, &dst);
+    return;
+  }
+  if (SDL_MUSTLOCK(to)) SDL_LockSurface(to);
+  for (int row = 0; row < r.h; ++row)
+    std::memcpy(static_cast<Uint8*>(to->pixels) + static_cast<size_t>(y + row) * to->pitch + x * 4,
+                static_cast<const Uint8*>(from->pixels) + static_cast<size_t>(r.y + row) * from->pitch + r.x * 4, static_cast<size_t>(r.w) * 4);
+  if (SDL_MUSTLOCK(to)) SDL_UnlockSurface(to);
+}
+
+}  // namespace
 
 SurfaceWindowRenderer::SurfaceWindowRenderer(SDL_Window* window, float aspect)
     : window_(window), aspect_(aspect), drawer_(std::make_unique<SurfaceDrawer>()) {
@@ -50,8 +72,8 @@ void SurfaceWindowRenderer::BeginFrame(Color clear) {
 void SurfaceWindowRenderer::Draw(const SpriteDraw& d) { drawer_->Draw(d); }
 void SurfaceWindowRenderer::Draw(const TextDraw& d) { drawer_->Draw(d); }
 void SurfaceWindowRenderer::Draw(const RectDraw& d) { drawer_->Draw(d); }
-// A waiting screen's ambient motion at 20 frames per second.
-void SurfaceWindowRenderer::SetWaiting(bool waiting) { drawer_->SetSmallChangeInterval(waiting ? 3 : 1); }
+// Under a sixteenth of the view drawn again by the last frame that drew.
+bool SurfaceWindowRenderer::Calm() const { return drawer_->lastDrawnArea() * 16 < static_cast<long long>(view_.w) * view_.h; }
 void SurfaceWindowRenderer::SceneChanged() { drawer_->SceneChanged(); }
 Vector2 SurfaceWindowRenderer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
   return drawer_->MeasureText(text, pixelHeight, bold);
@@ -77,14 +99,13 @@ void SurfaceWindowRenderer::Present() {
   if (exposed_) {
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, static_cast<Uint8>(letterboxColor.r * 255), static_cast<Uint8>(letterboxColor.g * 255),
                                              static_cast<Uint8>(letterboxColor.b * 255)));
-    SDL_Rect dst{view_.x, view_.y, view_.w, view_.h};
-    SDL_BlitSurface(frame_, nullptr, window, &dst);
+    Copy(frame_, SDL_Rect{0, 0, view_.w, view_.h}, window, view_.x, view_.y);
     SDL_UpdateWindowSurface(window_);
   } else {
     for (SDL_Rect& r : pending_) {
-      SDL_Rect dst{r.x + view_.x, r.y + view_.y, r.w, r.h};
-      SDL_BlitSurface(frame_, &r, window, &dst);
-      r = dst;
+      Copy(frame_, r, window, r.x + view_.x, r.y + view_.y);
+      r.x += view_.x;
+      r.y += view_.y;
     }
     SDL_UpdateWindowSurfaceRects(window_, pending_.data(), static_cast<int>(pending_.size()));
   }

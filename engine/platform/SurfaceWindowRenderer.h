@@ -33,7 +33,7 @@ class SurfaceWindowRenderer : public WindowRenderer {
   void OutputSize(int& w, int& h) const override;
   void Present() override;
   void Expose() override { exposed_ = true; }
-  void SetWaiting(bool waiting) override;
+  bool Calm() const override;
 
  private:
   void Resize();

@@ -27,8 +27,9 @@ class WindowRenderer : public Renderer {
   virtual void Present() = 0;
   // The window's pixels were lost (uncovered, resized): the next Present shows everything.
   virtual void Expose() {}
-  // No input for a while: small ambient motion may be drawn at a lower rate.
-  virtual void SetWaiting(bool waiting) { (void)waiting; }
+  // Whether the last drawn frames changed little (ambient motion at most), so a waiting screen
+  // may be drawn at a lower rate. The accelerated renderer draws everything every frame: never.
+  virtual bool Calm() const { return false; }
   // Saved at the end of the next drawn frame.
   void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
   Color letterboxColor{0.09f, 0.09f, 0.1f, 1};

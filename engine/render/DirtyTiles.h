@@ -1,5 +1,5 @@
 #pragma once
-// The parts of a frame that must be drawn again, kept as a grid of 32-pixel tiles and handed out as
+// The parts of a frame that must be drawn again, kept as a grid of 16-pixel tiles and handed out as
 // a few rectangles (runs of dirty tiles, merged down the rows).
 #include <SDL_rect.h>
 
@@ -9,7 +9,7 @@ namespace engine {
 
 class DirtyTiles {
  public:
-  static constexpr int kTile = 32;
+  static constexpr int kTile = 16;
   void Reset(int width, int height);
   // Marks the pixels [x0, x1) x [y0, y1); parts outside the frame are ignored.
   void Add(int x0, int y0, int x1, int y1);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
 #include <thread>
@@ -16,8 +17,13 @@ namespace engine {
 namespace {
 
 unsigned NextSerial() {
-  static unsigned serial = 0;
+  static std::atomic<unsigned> serial{0};
   return ++serial;
+}
+
+void ReportUnreadable(const Sprite& s) {
+  static std::set<unsigned> reported;
+  if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': the SVG could not be read");
 }
 
 inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
@@ -58,6 +64,7 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
   img.w = surf->w;
   img.h = surf->h;
   img.px.resize(static_cast<size_t>(img.w) * img.h);
+  img.opaque = img.w > 0 && img.h > 0;
   for (int y = 0; y < img.h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surf->pixels) + y * surf->pitch);
     for (int x = 0; x < img.w; ++x) {
@@ -83,6 +90,7 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
       if (e - x > best1 - best0) best0 = x, best1 = e;
       x = e;
     }
+    if (v0 != 0 || v1 != img.w || best0 != 0 || best1 != img.w) img.opaque = false;
     img.visible0.push_back(static_cast<std::uint16_t>(v0));
     img.visible1.push_back(static_cast<std::uint16_t>(v1));
     img.opaque0.push_back(static_cast<std::uint16_t>(best0));
@@ -98,14 +106,55 @@ const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side)
   if (!fresh) return img.w > 0 ? &img : nullptr;
   SDL_Surface* surf = Rasterizer::Svg(s.svg(), side);
   if (!surf) {
-    static std::set<unsigned> reported;
-    if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': " + IMG_GetError());
+    ReportUnreadable(s);
     return nullptr;
   }
   Fill(img, surf);
   cachedBytes_ += img.px.size() * 4;
   SDL_FreeSurface(surf);
   return &img;
+}
+
+void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>& wanted) {
+  struct Job {
+    unsigned long long key;
+    const Sprite* sprite;
+    int side;
+    Image img;
+    bool ok = false;
+  };
+  std::vector<Job> jobs;
+  std::set<unsigned long long> seen;
+  for (auto [sprite, side] : wanted) {
+    unsigned long long key = (static_cast<unsigned long long>(sprite->id()) << 32) | static_cast<unsigned>(side);
+    if (side > 0 && !cache_.count(key) && seen.insert(key).second) jobs.push_back({key, sprite, side, {}});
+  }
+  if (jobs.empty()) return;
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next++) < jobs.size();) {
+      SDL_Surface* surf = Rasterizer::Svg(jobs[i].sprite->svg(), jobs[i].side);
+      if (!surf) continue;
+      Fill(jobs[i].img, surf);
+      SDL_FreeSurface(surf);
+      jobs[i].ok = true;
+    }
+  };
+  static const int kThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  int threads = std::min<int>(kThreads, static_cast<int>(jobs.size()) / 2);
+  std::vector<std::thread> pool;
+  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (Job& j : jobs) {
+    Image& img = cache_[j.key];
+    if (!j.ok) {
+      ReportUnreadable(*j.sprite);
+      continue;
+    }
+    img = std::move(j.img);
+    cachedBytes_ += img.px.size() * 4;
+  }
 }
 
 // A size step first; once a sprite keeps being drawn at one exact size (a board at rest) it gets a
@@ -164,11 +213,16 @@ void SoftwareSprites::EndFrame() {
   ++frame_;
 }
 
-const SoftwareSprites::Image* SoftwareSprites::SpriteImage(const SpriteDraw& d) {
-  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0 || d.color.a <= 0) return nullptr;
+int SoftwareSprites::SpriteSide(const SpriteDraw& d) {
+  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0 || d.color.a <= 0) return 0;
   Vector2 ps = d.sprite->pixelSize();
   float k = std::max(d.size.x / ps.x, d.size.y / ps.y);
-  return Raster(*d.sprite, SideFor(*d.sprite, k * std::max(ps.x, ps.y)));
+  return SideFor(*d.sprite, k * std::max(ps.x, ps.y));
+}
+
+const SoftwareSprites::Image* SoftwareSprites::SpriteImage(const SpriteDraw& d) {
+  int side = SpriteSide(d);
+  return side > 0 ? Raster(*d.sprite, side) : nullptr;
 }
 
 void SoftwareSprites::Flush(SDL_Surface* target, const SDL_Rect* clip) {
@@ -209,6 +263,14 @@ void Extent(const SoftwareSprites::Image& img, const SpriteDraw& d, double& ex, 
   ey = 0.5 * (std::fabs(s) * dw + std::fabs(c) * dh) + 1;
 }
 }  // namespace
+
+bool SoftwareSprites::Covers(const Image& img, const SpriteDraw& d, const SDL_Rect& r) {
+  if (!img.opaque || d.angle != 0 || d.filled || d.color.a < 1) return false;
+  // Inside the drawn rectangle by a pixel, so edge rounding cannot leave a gap.
+  float x0 = d.center.x - d.size.x * 0.5f + 1, x1 = d.center.x + d.size.x * 0.5f - 1;
+  float y0 = d.center.y - d.size.y * 0.5f + 1, y1 = d.center.y + d.size.y * 0.5f - 1;
+  return x0 <= r.x && y0 <= r.y && x1 >= r.x + r.w && y1 >= r.y + r.h;
+}
 
 void SoftwareSprites::Bounds(const Image& img, const SpriteDraw& d, int box[4]) {
   double ex = 0, ey = 0;

@@ -4,6 +4,7 @@
 // fills). SDL's software renderer rotates by building a new surface per call, far too slow for a
 // full board; this draws a 1080 x 1920 frame of 500 sprites in a few milliseconds.
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,11 @@ class SoftwareSprites {
   struct Image;
   // The raster a sprite draw uses (null: nothing to draw). Radial fills are not drawn here.
   const Image* SpriteImage(const SpriteDraw& d);
+  // The raster size a sprite draw asks for (0: nothing to draw); counts as one ask of that size.
+  int SpriteSide(const SpriteDraw& d);
+  // Makes the rasters of these (sprite, side) pairs that are not cached yet, on a few threads at
+  // once when there are several (a scene's first frame): the threads end with the call.
+  void RasterAll(const std::vector<std::pair<const Sprite*, int>>& wanted);
   // A text as a sprite draw of its white raster; false when there is nothing to draw.
   bool TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& out);
   // Queued draws land, in order, at Flush.
@@ -32,6 +38,8 @@ class SoftwareSprites {
   // The pixel box a draw can touch (x0, y0 inclusive; x1, y1 exclusive), unclipped.
   static void Bounds(const Image& img, const SpriteDraw& d, int box[4]);
   // The whole target is filled with this colour (ARGB) first, at the next Flush, band by band.
+  // Whether this draw alone paints every pixel of the rectangle opaquely (a clear under it is wasted).
+  static bool Covers(const Image& img, const SpriteDraw& d, const SDL_Rect& r);
   void QueueClear(std::uint32_t argb) {
     clear_ = true;
     clearColor_ = argb;
@@ -47,6 +55,7 @@ class SoftwareSprites {
   struct Image {
     unsigned serial = 0;  // unique for the life of the process: tells a new raster from a freed one
     int w = 0, h = 0;
+    bool opaque = false;  // every texel fully opaque
     std::vector<std::uint32_t> px;  // premultiplied ARGB
     // Per row: texels [visible0, visible1) are not fully transparent, [opaque0, opaque1) fully opaque.
     std::vector<std::uint16_t> visible0, visible1, opaque0, opaque1;

@@ -37,6 +37,21 @@ void SurfaceDrawer::SceneChanged() {
 void SurfaceDrawer::BeginFrame(Color clear) {
   clear_ = clear;
   items_.clear();
+  wanted_.clear();
+}
+
+// The frame's missing sprite rasters are made together, then every sprite finds its own.
+void SurfaceDrawer::Resolve() {
+  sprites_.RasterAll(wanted_);
+  wanted_.clear();
+  std::erase_if(items_, [this](Item& it) {
+    if (it.kind != Item::Image || it.img) return false;
+    it.img = sprites_.Raster(*it.d.sprite, it.side);
+    if (!it.img) return true;
+    it.serial = it.img->serial;
+    SoftwareSprites::Bounds(*it.img, it.d, it.box);
+    return false;
+  });
 }
 
 void SurfaceDrawer::Draw(const SpriteDraw& d) {
@@ -51,10 +66,9 @@ void SurfaceDrawer::Draw(const SpriteDraw& d) {
     it.box[2] = static_cast<int>(std::ceil(d.center.x + d.size.x * 0.5f)) + 1;
     it.box[3] = static_cast<int>(std::ceil(d.center.y + d.size.y * 0.5f)) + 1;
   } else {
-    it.img = sprites_.SpriteImage(d);
-    if (!it.img) return;
-    it.serial = it.img->serial;
-    SoftwareSprites::Bounds(*it.img, d, it.box);
+    it.side = sprites_.SpriteSide(d);
+    if (it.side <= 0) return;
+    wanted_.push_back({d.sprite, it.side});
   }
   items_.push_back(it);
 }
@@ -111,7 +125,15 @@ void SurfaceDrawer::Damage() {
 
 void SurfaceDrawer::Replay(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(sdl_, &clip);
-  sprites_.QueueClear(SDL_MapRGB(target_->format, static_cast<Uint8>(clear_.r * 255 + 0.5f), static_cast<Uint8>(clear_.g * 255 + 0.5f),
+  // A background picture covering the rectangle makes the clear needless.
+  const Item* first = nullptr;
+  for (const Item& it : items_)
+    if (!(it.box[2] <= clip.x || it.box[0] >= clip.x + clip.w || it.box[3] <= clip.y || it.box[1] >= clip.y + clip.h)) {
+      first = &it;
+      break;
+    }
+  if (!first || first->kind != Item::Image || !SoftwareSprites::Covers(*first->img, first->d, clip))
+    sprites_.QueueClear(SDL_MapRGB(target_->format, static_cast<Uint8>(clear_.r * 255 + 0.5f), static_cast<Uint8>(clear_.g * 255 + 0.5f),
                                  static_cast<Uint8>(clear_.b * 255 + 0.5f)) |
                       0xFF000000u);
   for (const Item& it : items_) {
@@ -134,20 +156,12 @@ void SurfaceDrawer::Replay(const SDL_Rect& clip) {
 const std::vector<SDL_Rect>& SurfaceDrawer::EndFrame() {
   rects_.clear();
   if (!drawer_) return rects_;
+  Resolve();
   Damage();
   rects_ = dirty_.Rects();
   long long area = 0;
   for (const SDL_Rect& r : rects_) area += static_cast<long long>(r.w) * r.h;
-  ++sinceDrawn_;
-  if (!rects_.empty() && smallInterval_ > 1 && area * 16 < static_cast<long long>(target_->w) * target_->h && sinceDrawn_ < smallInterval_) {
-    // Held back: the last drawn list stays the one the next frame is compared with.
-    rects_.clear();
-    drawer_->EndFrame();
-    sprites_.EndFrame();
-    return rects_;
-  }
-  if (!rects_.empty()) sinceDrawn_ = 0;
-  drawnArea_ = area;
+  if (!rects_.empty()) drawnArea_ = area;
   for (const SDL_Rect& r : rects_) Replay(r);
   SDL_RenderSetClipRect(sdl_, nullptr);
   drawer_->EndFrame();

@@ -41,9 +41,6 @@ class SurfaceDrawer {
   const std::vector<SDL_Rect>& EndFrame();
   Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold);
 
-  // Small changes (ambient motion on a waiting screen) are drawn only every interval-th frame;
-  // 1 draws every frame. Larger changes are always drawn at once.
-  void SetSmallChangeInterval(int frames) { smallInterval_ = frames < 1 ? 1 : frames; }
   void SetBudget(std::size_t bytes) { sprites_.SetBudget(bytes); }
   void SceneChanged();
   // Pixels drawn again by the last frame that drew.
@@ -53,12 +50,14 @@ class SurfaceDrawer {
   struct Item {
     enum Kind { Image, Rect, Radial } kind = Image;
     const SoftwareSprites::Image* img = nullptr;
+    int side = 0;  // sprites: the raster size, found at the end of the frame
     unsigned serial = 0;
     SpriteDraw d;
     RectDraw r;
     int box[4] = {0, 0, 0, 0};  // pixels it can touch
   };
   static bool Same(const Item& a, const Item& b);
+  void Resolve();
   void Damage();
   void Replay(const SDL_Rect& clip);
 
@@ -67,12 +66,12 @@ class SurfaceDrawer {
   std::unique_ptr<SdlDrawer> drawer_;
   SoftwareSprites sprites_;
   std::vector<Item> items_, last_;
+  std::vector<std::pair<const Sprite*, int>> wanted_;  // this frame's sprite rasters
   Color clear_, lastClear_;
   bool tracking_ = false, full_ = true;
   DirtyTiles dirty_;
   std::vector<SDL_Rect> rects_;
   long long drawnArea_ = 0;
-  int smallInterval_ = 1, sinceDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -90,6 +90,31 @@ TEST_F(SurfaceDrawerTest, AnUnchangedFrameDrawsNothingAndAMoveDrawsOnlyAroundIt)
   EXPECT_LT(area, 200 * 300 / 4);
 }
 
+// An opaque picture over the whole frame stands in for the clear: nothing of the last frame shows.
+TEST_F(SurfaceDrawerTest, AnOpaqueBackgroundLeavesNothingOfTheLastFrame) {
+  SpritePtr red = Disc("red", "#e33");
+  SpritePtr sky = Sprite::FromSvg("sky", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='300'><rect width='200' height='300' fill='#0f0'/></svg>");
+  Scene s;
+  SpriteDraw bg;
+  bg.sprite = sky.get();
+  bg.center = {100, 150};
+  bg.size = {204, 306};
+  for (int frame = 0; frame < 4; ++frame) {
+    SpriteDraw d;
+    d.sprite = red.get();
+    d.center = {40.0f + 30 * frame, 100};
+    d.size = {50, 50};
+    s.sprites = {bg, d};
+    Draw(a, s);
+    a.EndFrame();
+    Draw(b, s);
+    b.EndFrame();
+    ASSERT_EQ(Pixels(tracked), Pixels(full)) << "frame " << frame;
+  }
+  Uint32 left = Pixels(tracked)[100 * 200 + 40];  // where the first disc was
+  EXPECT_EQ(left & 0xFFFFFF, 0x00FF00u);
+}
+
 // Random edits to a scene of overlapping, turned, tinted, filled sprites, rectangles and a text:
 // after every frame the tracked surface equals a full redraw, pixel for pixel.
 TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {
@@ -124,20 +149,21 @@ TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {
 }
 
 TEST(DirtyTilesTest, RunsOfTilesMergeDownTheRowsAndMostOfTheFrameIsAll) {
+  constexpr int T = DirtyTiles::kTile;
   DirtyTiles t;
-  t.Reset(100, 100);
+  t.Reset(6 * T + 4, 6 * T + 4);  // the last tiles are cut by the frame's edge
   EXPECT_TRUE(t.empty());
-  t.Add(-10, -10, 5, 5);    // clipped to the frame: one tile
-  t.Add(40, 40, 70, 90);    // two tiles wide, two rows: one rectangle
-  t.Add(500, 500, 600, 600);  // outside: ignored
+  t.Add(-10, -10, 5, 5);                      // clipped to the frame: one tile
+  t.Add(4 * T + 2, 4 * T + 2, 7 * T, 7 * T);  // three tiles wide and high, cut at the edge: one rectangle
+  t.Add(500 * T, 0, 600 * T, 10);             // outside: ignored
   std::vector<SDL_Rect> r = t.Rects();
   ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ((std::vector<int>{r[0].x, r[0].y, r[0].w, r[0].h}), (std::vector<int>{0, 0, 32, 32}));
-  EXPECT_EQ((std::vector<int>{r[1].x, r[1].y, r[1].w, r[1].h}), (std::vector<int>{32, 32, 64, 64}));  // the last tiles end at the frame's edge
-  t.Add(0, 0, 100, 80);
+  EXPECT_EQ((std::vector<int>{r[0].x, r[0].y, r[0].w, r[0].h}), (std::vector<int>{0, 0, T, T}));
+  EXPECT_EQ((std::vector<int>{r[1].x, r[1].y, r[1].w, r[1].h}), (std::vector<int>{4 * T, 4 * T, 2 * T + 4, 2 * T + 4}));
+  t.Add(0, 0, 6 * T + 4, 5 * T);
   r = t.Rects();
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0].w * r[0].h, 100 * 100);
+  EXPECT_EQ(r[0].w * r[0].h, (6 * T + 4) * (6 * T + 4));
 }
 
 }  // namespace

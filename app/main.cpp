@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -15,7 +17,18 @@
 #include "rules/GlobalData.h"
 #include "services/PlayerPrefs.h"
 
-int main() {
+namespace {
+
+// "--level N" opens level N at once instead of the start-up scene (benchmarks, play-testing).
+int LevelArgument(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--level") == 0) return std::atoi(argv[i + 1]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
   engine::Debug::Log("Bubble shooter starting");
   // A new deal at every launch; tests and bubble-sim seed the generator themselves.
   engine::Random::InitState(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -33,7 +46,15 @@ int main() {
     return 1;
   }
   content::RegisterScenes();
-  engine::SceneManager::LoadSceneNow(content::STARTUP_SCENE);
+  int level = LevelArgument(argc, argv);
+  if (level >= 1 && level <= GlobalData::LEVEL_COUNT && GlobalData::IsLevelPlayable(level)) {
+    GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+    GlobalData::SetCurrentLevel(level);
+    engine::SceneManager::LoadSceneNow("GameScene");
+  } else {
+    if (level != 0) std::fprintf(stderr, "bubble: no playable level %d; starting as usual\n", level);
+    engine::SceneManager::LoadSceneNow(content::STARTUP_SCENE);
+  }
   // Runs until the quit menu or the window's close button ends it.
   engine::Platform::Run();
   // Whatever the player changed since the last save is kept (the store writes only when changed).

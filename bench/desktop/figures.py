@@ -61,7 +61,7 @@ def one_run(args, run):
                 break
             time.sleep(0.05)
         launched = time.monotonic()
-        probe = subprocess.run([f"{args.tools}/xprobe", "8000", f"{home}/game.log", "--", os.path.abspath(args.game)],
+        probe = subprocess.run([f"{args.tools}/xprobe", "8000", f"{home}/game.log", "--", os.path.abspath(args.game), *args.game_args.split()],
                                env=env, capture_output=True, text=True)
         fig = dict(kv.split("=") for kv in probe.stdout.split())
         pid = int(fig["pid"])
@@ -159,6 +159,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--tools", required=True)
     p.add_argument("--game", default="build/app/bubble")
+    p.add_argument("--game-args", default="--level 1", help="arguments for the game (level 1 at once; builds without the option start there anyway)")
     p.add_argument("--size", default="540x960")
     p.add_argument("--runs", type=int, default=5)
     p.add_argument("--display", default="61")

@@ -25,7 +25,9 @@ constexpr float kScale = 48.0f / 128;
 constexpr Vector2 kFrame{128 * kScale, 192 * kScale};
 constexpr Vector2 kGlass{80 * kScale, 100 * kScale};
 constexpr float kGlassCentreY = (96 - (50 + 50)) * kScale;
-constexpr float kSlot = 76;  // canvas units between lanterns, stacked up the right edge
+// A block of two by two in the bottom right corner, below the aiming area so that no aim
+// starts on a lantern.
+constexpr Vector2 kSlots[4] = {{-82, 118}, {-30, 118}, {-82, 40}, {-30, 40}};
 
 struct Look {
   const char* name;  // "Red"
@@ -86,7 +88,7 @@ void BuildLanterns(Bottle& bottle) {
     const Look& look = kLooks[i];
     const Bottle::Lantern& l = *Bottle::ByType(i + 1);
     std::string name = look.name;
-    GameObject* root = ui::Element(name + "Lantern", canvas, {1, 0}, kFrame, {-30, 52 + (3 - i) * kSlot});
+    GameObject* root = ui::Element(name + "Lantern", canvas, {1, 0}, kFrame, kSlots[i]);
     auto* anim = root->AddComponent<engine::AnimationPlayer>("anim/lantern");
 
     engine::UIImage* glow = ui::Image("Glow", root, "art/lantern_glow", {0.5f, 0.5f}, {kFrame.x * 1.5f, kFrame.y * 1.33f});

@@ -54,6 +54,7 @@ TEST(SimCommand, BadCommandLinesGiveOneErrorLineAndAFailingStatus) {
       {{"--level", "1", "--shots", "90,up"}, "'up'"},
       {{"--level", "1", "--shots", "90,,80"}, "''"},
       {{"--level", "1", "--shots", "200"}, "'200'"},
+      {{"--level", "1", "--shots", "90,lantern:5"}, "'lantern:5' names no lantern"},
       {{"--level", "1", "--shots", "90", "--bot", "greedy"}, "cannot be used together"},
       {{"--level", "1", "--seed", "-4"}, "--seed"},
       {{"--level", "1", "--max-shots", "x"}, "--max-shots"},
@@ -202,6 +203,22 @@ TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
   EXPECT_EQ(result, lastState == "playing" ? "stopped" : lastState);
   EXPECT_EQ(int64_t(end["shots"]), thrown);
   EXPECT_EQ(int64_t(end["stars"]) > 0, result == "won");
+}
+
+// Level 100 pops a lantern-fill overlay with its first throw: the greedy bot taps the full green
+// lantern, the vine power rides on its next throw, and the lantern is empty again.
+TEST(SimCommand, GreedyBotTapsAFullLanternAndThrowsItsPower) {
+  SimRun r = Sim({"--level", "100", "--bot", "greedy", "--max-shots", "3"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 5u);
+  simdjson::dom::parser parser;
+  auto field = [&](size_t line, const char* key) { return simdjson::minify(parser.parse(lines[line])[key]); };
+  EXPECT_EQ(field(1, "lanterns"), "[null,0.0,1.0,0.0]") << "full after the overlay";
+  EXPECT_EQ(field(2, "action"), "\"lantern:3\"");
+  EXPECT_EQ(field(2, "lanterns"), "[null,0.0,0.0,0.0]") << "emptied by the use";
+  EXPECT_EQ(field(3, "effect"), "4") << "the throw carries the vine";
+  EXPECT_EQ(field(1, "effect"), "0");
 }
 
 TEST(SimCommand, GreedyBotWinsTheFirstLevel) {

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
 #include "tools/bubble-sim/SimGame.h"
 
 #include "board/BubbleBoard.h"
+#include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
 #include "rules/BubbleIds.h"
@@ -195,6 +197,39 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
   return p;
 }
 
+// What a bubble carrying the power bits takes where it lands, roughly as the board's lantern
+// areas do: the fire disc, the water row, the vine column above, the sun's ring, joined.
+double PowerValue(const Landing& landing, int bits) {
+  GameplayController* gc = GameplayController::Instance;
+  BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
+  if (!landing.lands || !board) return -1;
+  std::set<std::pair<int, int>> cells;
+  const int x = landing.x, y = landing.y;
+  if (bits & Bubble::EFFECT_FIRE) {
+    std::vector<std::pair<int, int>> ring{{x, y}};
+    for (int depth = 0; depth < 2; ++depth) {
+      std::vector<std::pair<int, int>> next;
+      for (auto [cx, cy] : ring)
+        for (auto n : board->NeighbourCells(cx, cy))
+          if (cells.insert(n).second) next.push_back(n);
+      ring = next;
+    }
+  }
+  if (bits & Bubble::EFFECT_WATER)
+    for (int cx = 0; cx < BubbleBoard::COLUMNS; ++cx) cells.insert({cx, y});
+  if (bits & Bubble::EFFECT_VINE)
+    for (int cy = y + 1; cy <= y + 6; ++cy) cells.insert({x, cy});
+  if (bits & Bubble::EFFECT_SUN)
+    for (auto n : board->NeighbourCells(x, y)) cells.insert(n);
+  int taken = 0, kits = 0;
+  for (auto [cx, cy] : cells)
+    if (Bubble* b = board->GetBubbleAt(cx, cy); b && board->CanRemovable(b)) {
+      ++taken;
+      if (b->subID == KIT_SUB_ID) ++kits;
+    }
+  return kits * 1000.0 + taken * 10.0;
+}
+
 Landing PredictLanding(double angle) { return PredictLanding(angle, nullptr); }
 
 Prediction PredictShot(double angle, int bubbleId) { return Evaluate(PredictLanding(angle), bubbleId); }
@@ -229,9 +264,33 @@ Action GreedyBot::Next(const SimGame& game) {
     }
     return value;
   };
+  auto bestPower = [&](int bits, double& angle) {
+    double value = -2;
+    for (const auto& [a, landing] : landings)
+      if (double v = PowerValue(landing, bits); v > value) {
+        value = v;
+        angle = a;
+      }
+    return value;
+  };
   double loadedAngle = 90, waitingAngle = 90;
-  double loaded = bestFor(gc->_loadedBubble->ID, loadedAngle);
-  if (!swapped_ && gc->_waitingBubble) {
+  Bubble* loadedBubble = gc->_loadedBubble.get();
+  double loaded = loadedBubble->effectID > 0 && loadedBubble->effectID < Bubble::EFFECT_RAINBOW
+                      ? bestPower(loadedBubble->effectID, loadedAngle)
+                      : bestFor(loadedBubble->ID, loadedAngle);
+  // A full lantern is tapped when its power, added to what the bubble carries, predicts more.
+  if (Bottle* bottle = gc->bottles.get(); bottle && !swapped_) {
+    for (int type = 1; type <= 4; ++type) {
+      if (!bottle->IsFull(type) || !bottle->CheckValid(type)) continue;
+      double angle = 90;
+      double powered = bestPower(loadedBubble->effectID | Bottle::ByType(type)->bit, angle);
+      if (powered > loaded + 5) {
+        best.lantern = type;
+        return best;
+      }
+    }
+  }
+  if (!swapped_ && gc->_waitingBubble && loadedBubble->effectID == 0) {
     double waiting = bestFor(gc->_waitingBubble->ID, waitingAngle);
     if (waiting > loaded + 5) {
       swapped_ = true;

@@ -1,5 +1,7 @@
 #include "tools/bubble-sim/Play.h"
 
+#include <array>
+#include <cstdio>
 #include <memory>
 
 #include "tools/bubble-sim/Bots.h"
@@ -20,7 +22,26 @@ std::string GridJson(const std::vector<Cell>& grid) {
   return s + "]";
 }
 
-std::string ActionText(const Action& a) { return a.swap ? "swap" : FormatAngle(a.angle); }
+std::string ActionText(const Action& a) {
+  if (a.lantern) return "lantern:" + std::to_string(a.lantern);
+  return a.swap ? "swap" : FormatAngle(a.angle);
+}
+
+// Fill levels with two decimals; a lantern the level does not have is null.
+std::string LanternsJson(const std::array<double, 4>& fills) {
+  std::string s = "[";
+  for (size_t i = 0; i < fills.size(); ++i) {
+    if (i) s += ',';
+    if (fills[i] < 0) {
+      s += "null";
+    } else {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%.2f", fills[i]);
+      s += buf;
+    }
+  }
+  return s + "]";
+}
 
 }  // namespace
 
@@ -74,7 +95,9 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
           .Field("kitsRescued", s.kitsRescued)
           .Field("kitsRequired", s.kitsRequired)
           .Field("remaining", s.remaining)
-          .Field("state", s.state);
+          .Field("state", s.state)
+          .Raw("lanterns", LanternsJson(s.lanterns))
+          .Field("effect", s.effect);
       *out << line.str();
     }
     if (stalled) break;

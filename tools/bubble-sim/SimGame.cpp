@@ -6,7 +6,10 @@
 
 #include "board/BubbleBoard.h"
 #include "board/GameManager.h"
+#include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "content/GameScene.h"
 #include "engine/AtomicFile.h"
 #include "engine/Harness.h"
@@ -157,7 +160,8 @@ bool SimGame::WaitUntilReady() {
     // bonus comes a second or more later, and Finish waits for it).
     bool rest = gc->gameEnded ? listsDone
                               : gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing &&
-                                    !gc->bubbleSwapping && gc->shootDelay <= 0 && listsDone;
+                                    !gc->bubbleSwapping && gc->shootDelay <= 0 && listsDone &&
+                                    !(gc->bottles && gc->bottles->IsInUse());
     // The pops and drops award their points a little after the board has come to rest.
     quiet = rest && score == lastScore ? quiet + 1 : 0;
     lastScore = score;
@@ -173,6 +177,21 @@ bool SimGame::Act(const Action& action) {
   if (!scene_ || !gc || stalled_) return false;
   engine::Harness& h = scene_->harness;
   engine::Vector3 target;
+  thrownEffect_ = 0;
+  if (action.lantern) {
+    // A tap on the lantern's button, where it is on screen.
+    const Bottle::Lantern* l = Bottle::ByType(action.lantern);
+    Bottle* bottle = gc->bottles.get();
+    engine::UIImage* water = bottle && l ? (bottle->*l->water).get() : nullptr;
+    auto* rect = water ? water->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !water->gameObject()->activeInHierarchy()) return WaitUntilReady();
+    engine::Vector2 c = rect->screenRect().center();
+    h.PointerDown(c);
+    Step(1);
+    h.PointerUp(c);
+    Step(1);
+    return WaitUntilReady();
+  }
   if (action.swap) {
     if (!gc->WaitingPosition) return false;
     target = gc->WaitingPosition->transform().position();
@@ -192,6 +211,7 @@ bool SimGame::Act(const Action& action) {
     float d = first < 0 ? 0.1f : (first + last) / 2;
     target = {from.x + d * cx, from.y + d * cy, 0};
   }
+  if (!action.swap && gc->_loadedBubble) thrownEffect_ = gc->_loadedBubble->effectID;
   engine::Vector3 s = engine::Camera::WorldToScreenMain(target);
   h.PointerDown({s.x, s.y});
   Step(1);
@@ -230,6 +250,9 @@ Snapshot SimGame::Snap() const {
     s.kitsRequired = gm->targetVoved;
   }
   s.remaining = gc->BubblesLeft();
+  if (Bottle* bottle = gc->bottles.get())
+    for (int type = 1; type <= 4; ++type) s.lanterns[type - 1] = bottle->FillLevel(type);
+  s.effect = thrownEffect_;
   if (gc->victoryAnnounced > 0)
     s.state = "won";
   else if (gc->defeatAnnounced > 0)

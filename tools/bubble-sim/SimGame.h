@@ -1,6 +1,7 @@
 #pragma once
 // One level of the real game scene played headless: the same controller, board and sequences as
 // the game, no window, silent audio, fixed frame time. Actions are injected as touches.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct Snapshot {
   int kitsRescued = 0, kitsRequired = 0;
   int remaining = 0;
   const char* state = "playing";  // "playing", "won" or "lost"
+  // The fill of each lantern (red, blue, green, yellow); -1 for one the level does not have.
+  std::array<double, 4> lanterns{-1, -1, -1, -1};
+  int effect = 0;  // power bits of the bubble the last action threw
 };
 
 struct Outcome {
@@ -63,6 +67,7 @@ class SimGame {
   double minAngle_ = 10, maxAngle_ = 170;
   long frames_ = 0;
   bool stalled_ = false;
+  int thrownEffect_ = 0;
 };
 
 }  // namespace sim

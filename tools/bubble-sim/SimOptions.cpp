@@ -33,8 +33,13 @@ bool ParseShots(std::string_view list, std::vector<Action>& out, std::string& er
     Action a;
     if (item == "swap") {
       a.swap = true;
+    } else if (item.substr(0, 8) == "lantern:") {
+      if (!ParseInteger(item.substr(8), a.lantern) || a.lantern < 1 || a.lantern > 4) {
+        error = "--shots: '" + std::string(item) + "' names no lantern (lantern:1 to lantern:4)";
+        return false;
+      }
     } else if (!ParseDouble(item, a.angle) || a.angle < 0 || a.angle > 180) {
-      error = "--shots: '" + std::string(item) + "' is neither an angle from 0 to 180 nor 'swap'";
+      error = "--shots: '" + std::string(item) + "' is neither an angle from 0 to 180, 'swap' nor 'lantern:T'";
       return false;
     }
     out.push_back(a);

@@ -8,10 +8,12 @@
 
 namespace sim {
 
-// One action of a replay: an aim angle in degrees (0 right, 90 up), or a tap on the swap area.
+// One action of a replay: an aim angle in degrees (0 right, 90 up), a tap on the swap area, or a
+// tap on a lantern (1 red, 2 blue, 3 green, 4 yellow).
 struct Action {
   bool swap = false;
   double angle = 90;
+  int lantern = 0;
 };
 
 enum class Bot { None, Greedy, Random };

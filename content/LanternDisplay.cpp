@@ -25,9 +25,9 @@ constexpr float kScale = 48.0f / 128;
 constexpr Vector2 kFrame{128 * kScale, 192 * kScale};
 constexpr Vector2 kGlass{80 * kScale, 100 * kScale};
 constexpr float kGlassCentreY = (96 - (50 + 50)) * kScale;
-// A block of two by two in the bottom right corner, below the aiming area so that no aim
-// starts on a lantern.
-constexpr Vector2 kSlots[4] = {{-82, 118}, {-30, 118}, {-82, 40}, {-30, 40}};
+// A block of two by two right of the thrower, between the aiming area and the booster bar, so
+// that no aim starts on a lantern.
+constexpr Vector2 kSlots[4] = {{-82, 164}, {-30, 164}, {-82, 89}, {-30, 89}};
 
 struct Look {
   const char* name;  // "Red"

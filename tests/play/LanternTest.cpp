@@ -21,7 +21,7 @@ namespace {
 // Level 50 of the fixture: ten full rows, all four lanterns (0.5 a group), holes at (5, 3) and (0, 5).
 class LanternScene : public playtest::PlayScene {
  public:
-  LanternScene() : PlayScene(50, "level_lanterns.json") {
+  explicit LanternScene(bool draw = false) : PlayScene(50, "level_lanterns.json", 540, 960, draw) {
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(WaitForPlay());
     EXPECT_TRUE(WaitForAim());
@@ -292,6 +292,47 @@ TEST(Lanterns, AVictoryWithNoKitToWaitForStillEnds) {
   GameSceneController* scene = s.gc()->gameSceneController.get();
   ASSERT_TRUE(scene && scene->WinMenu);
   EXPECT_TRUE(s.harness.RunUntil([&] { return scene->WinMenu->activeSelf(); }, 60 * 30));
+}
+
+// The lanterns and each blast as drawn, saved beside the test program for a look.
+TEST(Lanterns, BlastsDrawOverTheBoard) {
+  {
+    LanternScene s(true);
+    const float fills[4] = {0.3f, 0.6f, 0.85f, 0.45f};
+    for (int type = 1; type <= 4; ++type) s.water(type)->SetFillAmount(fills[type - 1]);
+    s.harness.RunFrames(2);
+    EXPECT_TRUE(s.Screenshot("lanterns_filling.png"));
+    s.FillFull(3);
+    s.harness.RunSeconds(0.5f);
+    EXPECT_TRUE(s.Screenshot("lantern_lit.png"));
+  }
+  struct Shot {
+    std::vector<int> types;
+    float after;
+    const char* file;
+  };
+  const Shot shots[] = {{{1}, 0.25f, "blast_fire.png"},         {{2}, 0.7f, "blast_water.png"},
+                        {{3}, 0.4f, "blast_vine.png"},          {{4}, 0.3f, "blast_sun.png"},
+                        {{1, 2}, 1.1f, "combo_fire_water.png"}, {{1, 2, 3, 4}, 0.75f, "dragon_birds.png"},
+                        {{1, 2, 3, 4}, 1.5f, "dragon_sweeps.png"}};
+  for (const Shot& shot : shots) {
+    LanternScene s(true);
+    for (int type : shot.types) {
+      s.FillFull(type);
+      s.bottle()->UseBottle(type);
+    }
+    s.harness.RunSeconds(2.9f);
+    s.LandLoaded(5, 3);
+    s.harness.RunSeconds(shot.after);
+    if (shot.types.size() < 4 && shot.types[0] != 3)
+      EXPECT_GT(Effect::instance->ActiveCellEffects(), 0) << shot.file;
+    EXPECT_TRUE(s.Screenshot(shot.file));
+  }
+  LanternScene s(true);
+  for (int type = 1; type <= 4; ++type) s.water(type)->SetFillAmount(0.7f);
+  s.bottle()->DrainLanterns();
+  s.harness.RunSeconds(0.35f);
+  EXPECT_TRUE(s.Screenshot("lantern_drain.png"));
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ double PowerValue(const Landing& landing, int bits) {
   for (auto [cx, cy] : cells)
     if (Bubble* b = board->GetBubbleAt(cx, cy); b && board->CanRemovable(b)) {
       ++taken;
-      if (b->subID == KIT_SUB_ID) ++kits;
+      if (b->subID == BubbleIds::SUB_KIT) ++kits;
     }
   return kits * 1000.0 + taken * 10.0;
 }

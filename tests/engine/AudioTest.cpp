@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <fstream>
 
@@ -213,6 +215,28 @@ TEST_F(AudioTest, SilentBackEndPausesEverythingWithTheListener) {
   EXPECT_TRUE(src->isPlaying());
   h.RunFrames(31);
   EXPECT_FALSE(src->isPlaying());
+}
+
+// A machine without sound (CI): the game plays silently and says so once.
+TEST_F(AudioTest, WithoutASoundDeviceTheSilentBackEndRunsAfterOneLogLine) {
+  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  std::string kept = driver ? driver : "";
+  unsetenv("SDL_AUDIODRIVER");
+  AudioSystem::ForceSilent(false);
+  AudioBackend& b = AudioSystem::backend();
+  bool device = AudioSystem::opened();
+  AudioSystem::backend();
+  src->clip = AudioClip::Load("audio/beep");
+  src->Play();
+  if (driver) SDL_setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+  if (device) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(b.name(), "silent");
+  EXPECT_TRUE(src->isPlaying());
+  int lines = 0;
+  for (const auto& l : h.log().lines())
+    if (l.text.starts_with("Audio: ")) ++lines;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(h.log().Count(LogLevel::Info, "Audio: no sound device found; playing silently"), 1);
 }
 
 }  // namespace

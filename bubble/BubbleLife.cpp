@@ -8,6 +8,7 @@
 #include "board/IGameplayController.h"
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
+#include "bubble/PopFeedback.h"
 #include "bubble/BubbleAnim.h"
 #include "bubble/BubbleDisplay.h"
 #include "bubble/Kid.h"
@@ -85,7 +86,9 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
   co_await engine::Wait(dieDelayCount * 0.05f);
   if (!self) co_return;
   IGameplayController* gc = IGameplayController::Instance;
-  if (gc) gc->GiveBubblePoint(CalculatePoint(lowestPosition, false, killLength));
+  int point = CalculatePoint(lowestPosition, false, killLength);
+  if (gc) gc->GiveBubblePoint(point);
+  if (PopFeedback* feedback = PopFeedback::instance) feedback->Show(transform().position(), ID, point);
 
   if (IsLock()) {
     UnLock();

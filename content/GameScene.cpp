@@ -7,6 +7,7 @@
 #include "bubble/Bottle.h"
 #include "bubble/Configurations.h"
 #include "bubble/Effect.h"
+#include "bubble/PopFeedback.h"
 #include "bubble/MovingQueue.h"
 #include "bubble/SpriteManager.h"
 #include "bubble/BoosterManager.h"
@@ -179,6 +180,7 @@ void BuildGameScene() {
   FillEffectTemplates(*effects);
   auto* lanterns = host->AddComponent<Bottle>();
   auto* gm = host->AddComponent<GameManager>();
+  host->AddComponent<PopFeedback>();
   auto* gc = host->AddComponent<GameplayController>();
   auto* scene = host->AddComponent<GameSceneController>();
   auto* sprites = host->AddComponent<SpriteManager>();
@@ -238,6 +240,15 @@ void BuildGameScene() {
 
   // Where rescued kits' faces fly: the kit counter at the top right.
   gc->CFP = point("CFP", {a * 0.72f, kCameraSize - 0.4f, -2});
+  // The combo popup (endless mode counts combos): shown at the middle, then it flies off sideways.
+  GameObject* combo = GameObject::Create("ComboDisplayer");
+  combo->transform().localPosition = {-6, 0, -4};
+  ui::Sprite("Ribbon", combo, "art/ribbon_banner", {3.2f, 0.8f}, {0, 0, 0}, 28);
+  engine::TextMesh* comboText = ui::WorldText("ComboNumText", combo, "", 0.42f, {0, 0.06f, -0.1f}, 29);
+  comboText->bold = true;
+  gc->ComboDisplayer = combo;
+  gc->ComboNumText = comboText;
+  gc->MoveControl = combo->AddComponent<MovingQueue>();
   gc->minusTextPrefab = FloatingText("MinusText", {1, 0.3f, 0.3f, 1});
   gc->plusTextPrefab = FloatingText("PlusText", {0.2f, 0.55f, 1, 1});
 

@@ -119,7 +119,7 @@ class GameplayController : public IGameplayController {
   engine::Ref<engine::AnimationPlayer> FinishGameAnimator;
   engine::Ref<engine::GameObject> ComboDisplayer;
   engine::Ref<engine::Animator> FairyAnimator;
-  engine::Ref<engine::UIText> ComboNumText;
+  engine::Ref<engine::TextMesh> ComboNumText;
   engine::Ref<MovingQueue> MoveControl;
   engine::Ref<MovingQueue> cameraMover;
 

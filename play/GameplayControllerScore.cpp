@@ -6,6 +6,7 @@
 #include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/TextMesh.h"
 #include "engine/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/UIImage.h"
@@ -13,6 +14,7 @@
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "rules/ScoreRules.h"
+#include "services/Localisation.h"
 #include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
@@ -128,7 +130,7 @@ void GameplayController::ShowComboPopup(int combo) {
   ComboDisplayer->transform().localPosition = Vector3::zero();
   if (FairyAnimator) FairyAnimator->Play("Appear");
   Sound(ComboSound(combo));
-  if (ComboNumText) ComboNumText->text = std::to_string(combo);
+  if (ComboNumText) ComboNumText->text = Localisation::Format("Combo x{0}", std::to_string(combo));
   engine::Debug::Log("ShowComboPopup111");
   float side = engine::Random::Range(0, 2) == 0 ? 6.0f : -6.0f;
   float height = engine::Random::Range(-4.0f, 1.0f);

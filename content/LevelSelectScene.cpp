@@ -107,14 +107,17 @@ GameObject* MessagePopup(std::string name, GameObject* popups, std::string title
 
 void BuildCloudCover(BranchPairSetup* branches) {
   GameObject* canvas = w::Canvas("CloudCanvas", 15);
-  GameObject* cover = ui::Element("CloudWaitLoading", canvas, {0.5f, 0.5f}, {0, 0});
-  cover->GetComponent<engine::RectTransform>()->Stretch(0, -60, 0, -60);
-  ui::Image("Top", cover, "art/map_cloud_cover", {0.5f, 1}, {760, 520}, {0, -200});
-  ui::Image("Bottom", cover, "art/map_cloud_cover", {0.5f, 0}, {760, 520}, {0, 200});
-  ui::Image("Middle", cover, "art/map_cloud_cover", {0.5f, 0.5f}, {820, 480});
-  w::Animated(cover, "anim/map");
-  cover->SetActive(false);
-  branches->CloudWaitLoading = cover;
+  // A plain sky over the whole screen with a few small clouds: the cloud cover art drawn at full
+  // screen size took 400 ms to rasterise at 1080 x 1920, a stall in the middle of a scroll.
+  engine::UIImage* cover = ui::Image("CloudWaitLoading", canvas, "", {0.5f, 0.5f}, {0, 0});
+  cover->rectTransform()->Stretch(-40, -40, -40, -40);
+  cover->color = {0.93f, 0.97f, 1, 1};
+  for (int i = 0; i < 5; ++i)
+    ui::Image("Cloud", cover->gameObject(), "art/bubble_cloud", {0.2f + 0.15f * i, 0.3f + 0.1f * (i % 3)}, {90, 90});
+  ui::Text("Loading", cover->gameObject(), L("Loading..."), 26, {0.5f, 0.5f}, {300, 40}, {0, 0}, w::kInk);
+  w::Animated(cover->gameObject(), "anim/map");
+  cover->gameObject()->SetActive(false);
+  branches->CloudWaitLoading = cover->gameObject();
 }
 
 void BuildFade(LevelSelectMap* map) {

@@ -72,6 +72,7 @@ TEST(Journey, FromTheOpeningPictureThroughTwoLevelsAndTheMapToQuitting) {
   g.Screenshot("play_dialog_1");
   ASSERT_TRUE(g.Press("PlayButton"));
   ASSERT_TRUE(g.RunUntilScene("TransitionScene", 60));
+  g.Screenshot("transition");
   ASSERT_TRUE(g.RunUntilScene("GameScene", 10));
   EXPECT_EQ(GlobalData::GetCurrentLevel(), 1);
 
@@ -88,7 +89,7 @@ TEST(Journey, FromTheOpeningPictureThroughTwoLevelsAndTheMapToQuitting) {
   // Next: the map, where the marker walks from level 1 to level 2, then level 2's dialog.
   PressChild(g, GameSceneController::instance->WinMenu.get(), "Next");
   ASSERT_TRUE(g.RunUntilScene("LevelSelect", 10));
-  g.harness.RunFrames(20);
+  g.harness.RunFrames(45);
   EXPECT_FALSE(Map()->FinishedMoveSquirrelIcon);
   EXPECT_FALSE(Map()->ConfirmPlayMenu->activeSelf());
   g.Screenshot("marker_walk");

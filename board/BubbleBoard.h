@@ -103,6 +103,14 @@ class BubbleBoard : public IBubbleBoard {
   using IBubbleBoard::AddFlyingBubble;
   Bubble* MeetAnyBubble(engine::Vector3 pos, bool transparentCheck, Bubble* root) override;
   void CalculateVelocity(Bubble* root, Bubble* b);
+  // What a bumper does to a bubble flying at velocity v whose centre is at `at`: its new velocity,
+  // or (the wall-corner rule) the cell it is put into. Changes nothing; the aiming guide asks it too.
+  struct BumperTurn {
+    engine::Vector2 velocity;
+    bool intoCell = false;
+    int cellX = 0, cellY = 0;
+  };
+  BumperTurn BumperDeflection(const Bubble* b, engine::Vector2 v, bool isBounced, engine::Vector3 at) const;
   void AddFlyingBubble(Bubble* root, Bubble* metBubble) override;
   void AddFlyingBubble(Bubble* root, int x, int y) override;
   void AppendFlyingBubble(Bubble* root, int x, int y, int indY);

@@ -28,10 +28,9 @@ bool IsBumperShape(const engine::Collider2D* c) {
   return false;
 }
 
-// Whether a bumper's shape lies within 0.2 of the flying bubble. Only bumpers count: the aiming
-// area, falling bubbles and the bubble's own probe are no part of the rule.
-bool BumperShapeNear(Bubble* root) {
-  engine::Vector3 p = root->transform().position();
+// Whether a bumper's shape lies within 0.2 of a flying bubble at p. Only bumpers count: the aiming
+// area, falling bubbles and the bubble's own colliders are no part of the rule.
+bool BumperShapeNear(engine::Vector3 p) {
   for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.2f))
     if (IsBumperShape(c)) return true;
   return false;
@@ -123,27 +122,38 @@ Bubble* BubbleBoard::MeetAnyBubble(engine::Vector3 pos, bool, Bubble* root) {
 }
 
 void BubbleBoard::CalculateVelocity(Bubble* root, Bubble* b) {
-  IGameplayController* gc = _gameplayController.get();
-  engine::Vector2 v = root->velocity;
+  BumperTurn turn = BumperDeflection(b, root->velocity, root->isBounced, root->transform().position());
+  if (turn.intoCell) {
+    AddFlyingBubble(root, turn.cellX, turn.cellY);
+    return;
+  }
+  root->velocity = turn.velocity;
+}
+
+BubbleBoard::BumperTurn BubbleBoard::BumperDeflection(const Bubble* b, engine::Vector2 v, bool isBounced,
+                                                      engine::Vector3 at) const {
+  BumperTurn turn{v};
   int id = b->ID;
   if (IsLeftLeaningBumper(id) || IsRightLeaningBumper(id)) {
     // A corner bumper on an odd row beside the wall would trap the bubble: put it below the bumper.
     if ((id == BubbleIds::BUMPERS[1][BubbleIds::DEG_PLUS_60] || id == BubbleIds::BUMPERS[2][BubbleIds::DEG_MINUS_60]) &&
         (b->_positionX == 0 || b->_positionX == 10) && b->_positionY % 2 == 1 &&
-        BumperShapeNear(root)) {
-      AddFlyingBubble(root, b->_positionX == 0 ? 0 : 11, b->_positionY - 1);
-      return;
+        BumperShapeNear(at)) {
+      turn.intoCell = true;
+      turn.cellX = b->_positionX == 0 ? 0 : 11;
+      turn.cellY = b->_positionY - 1;
+      return turn;
     }
-    float N = AngledBumperDirection(id, root->isBounced, DirectionDegrees(v), v.y);
-    if (gc) root->velocity = gc->GetVelocity(N);
-    return;
+    float N = AngledBumperDirection(id, isBounced, DirectionDegrees(v), v.y);
+    if (IGameplayController* gc = _gameplayController.get()) turn.velocity = gc->GetVelocity(N);
+    return turn;
   }
   if ((id == BubbleIds::BUMPERS[1][BubbleIds::DEG_0] || id == BubbleIds::BUMPERS[2][BubbleIds::DEG_0]) &&
-      BumperShapeNear(root)) {
-    root->velocity = {-v.x, v.y};
-    return;
-  }
-  root->velocity = {v.x, -v.y};
+      BumperShapeNear(at))
+    turn.velocity = {-v.x, v.y};
+  else
+    turn.velocity = {v.x, -v.y};
+  return turn;
 }
 
 std::pair<int, int> BubbleBoard::CellOfLocalPosition(engine::Vector3 local) const {

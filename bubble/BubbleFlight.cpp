@@ -1,8 +1,6 @@
 // The flight of a thrown bubble and the bubble's tweens.
-#include "board/IArrowController.h"
 #include "board/IGameplayController.h"
 #include "bubble/Bubble.h"
-#include "bubble/BumperProbe.h"
 #include "bubble/MovingQueue.h"
 #include "engine/GameObject.h"
 #include "rules/Flight.h"
@@ -17,14 +15,8 @@ engine::Sequence Bubble::Move() {
 }
 
 void Bubble::FlightStep() {
-  engine::Vector3 punch = IArrowController::punchPosition;
-  if (punch != engine::Vector3::zero() && BumperProbe::Contains(gameObject(), punch)) {
-    if (IGameplayController* gc = gameplayController.get()) velocity = gc->GetVelocity(IArrowController::anglee);
-    IArrowController::punchPosition = engine::Vector3::zero();
-    isBounced = true;
-    BumperProbe::Remove(gameObject());
-  }
-
+  // A bumper turns the bubble at the board's meeting test, by the rule the aiming guide also
+  // follows: the flight itself only moves and bounces off the side walls.
   engine::Transform& tr = transform();
   engine::Vector3 p = Flight::Advance(tr.position(), velocity);
   tr.SetPosition(p);

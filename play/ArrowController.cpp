@@ -14,10 +14,6 @@ using engine::Vector3;
 
 namespace {
 
-float AngleOf(Vector3 from, Vector3 to) {
-  return std::atan2(to.y - from.y, to.x - from.x) * engine::Mathf::Rad2Deg;
-}
-
 engine::SpriteRenderer* MakeDot(const engine::Prefab& prefab, engine::Transform* parent, float x) {
   engine::GameObject* dot = prefab.valid() ? engine::Instantiate(prefab, parent) : engine::GameObject::Create("Dot", parent);
   dot->transform().localPosition = {x, 0, 0};
@@ -36,14 +32,6 @@ void ArrowController::SetAngle(float angle) {
 }
 
 float ArrowController::Angle() const { return partsContainer ? partsContainer->transform().localEulerAngles.z : 90; }
-
-bool ArrowController::IsRightAngleBumper(int id) { return BubbleIds::BumperOrientation(id) > BubbleIds::DEG_0; }
-
-float ArrowController::BumperLegTurn(float theta) {
-  float b = theta < 90 ? 180 - theta : theta;
-  float turn = 2 * b - 120;
-  return theta > 90 ? -turn : turn;
-}
 
 int ArrowController::ColorIndex(int id, int effectID) {
   if (id == BubbleIds::PURPLE) return 6;
@@ -92,7 +80,7 @@ CheckPos ArrowController::CheckDirection(Vector3 pos, float angle) {
   if (met->IsABounce()) {
     needExtend = 2;
     r.position = pos;
-    r.angle = IsRightAngleBumper(met->ID) ? 90 : angle;
+    r.angle = angle;
   }
   return r;
 }
@@ -101,8 +89,6 @@ void ArrowController::UpdateArrow(bool powerUp) {
   needExtend = 0;
   bounceY = 0;
   stopped = false;
-  Vector3 punch{0, 0, 0};
-  float bumperKind = -1;
   for (size_t i = 0; i < ArrowParts.size(); ++i) {
     engine::SpriteRenderer* dot = ArrowParts[i];
     if (stopped) {
@@ -114,8 +100,6 @@ void ArrowController::UpdateArrow(bool powerUp) {
     if (r.position != Vector3::zero()) {
       dot->SetEnabled(false);
       if (i >= 1) ArrowParts[i - 1]->SetEnabled(false);
-      punch = i >= 2 ? ArrowParts[i - 2]->transform().position() : transform().position();
-      bumperKind = r.angle;
     }
     if (i % 2 == 0) dot->SetEnabled(false);
   }
@@ -137,15 +121,19 @@ void ArrowController::UpdateArrow(bool powerUp) {
     leg.SetPosition({x, bounceY, here.z});
     leg.SetEulerAngles({0, 0, 180 - theta});
   } else {
-    Vector3 from = gameplayController && gameplayController->LoadedPosition
-                       ? gameplayController->LoadedPosition->transform().position()
-                       : transform().position();
-    float t = AngleOf(from, punch);
-    float turn = bumperKind == 90 ? BumperLegTurn(t) : -theta;
-    leg.SetPosition({punch.x, punch.y, here.z});
-    leg.SetEulerAngles({0, 0, t + turn});
-    punchPosition = punch;
-    anglee = t + turn;
+    // The rebound leg starts where the throw leaves the bumper, in the direction the bumper gives
+    // it: the flight is followed through the board's own rule, so guide and throw agree.
+    Vector3 leave;
+    float angle = 0;
+    if (!FollowThroughBumper(leave, angle)) {
+      extender->SetActive(false);
+      punchPosition = Vector3::zero();
+      return;
+    }
+    leg.SetPosition({leave.x, leave.y, here.z});
+    leg.SetEulerAngles({0, 0, angle});
+    punchPosition = leave;
+    anglee = angle;
   }
   extender->SetActive(true);
 
@@ -173,6 +161,49 @@ void ArrowController::UpdateArrow(bool powerUp) {
     dot->SetEnabled(show);
   }
   if (needExtend != 2) punchPosition = Vector3::zero();
+}
+
+bool ArrowController::FollowThroughBumper(Vector3& leave, float& angle) const {
+  GameplayController* gc = gameplayController.get();
+  BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
+  if (!board || !gc->LoadedPosition) return false;
+  float R = Bubble::BUBBLE_RADIUS;
+  float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
+  float top = board->transform().position().y;
+  Vector3 p = gc->LoadedPosition->transform().position();
+  engine::Vector2 v = gc->GetVelocity(Angle());
+  bool turned = false;
+  Vector3 turnedAt;
+  // As the flight goes: the board tests one velocity ahead, then the bubble moves 1.2 of it.
+  for (int step = 0; step < 200; ++step) {
+    if (p.y > top) return turned && Leave(turnedAt, v, leave, angle);
+    Bubble* met = p.y < board->lowestBubblePos - R ? nullptr
+                                                     : board->MeetAnyBubble({p.x + v.x, p.y + v.y, 0}, false, nullptr);
+    if (met && met->IsABounce()) {
+      BubbleBoard::BumperTurn turn = board->BumperDeflection(met, v, turned, p);
+      if (turn.intoCell) return false;  // the wall-corner rule puts it straight into a cell
+      v = turn.velocity;
+      turned = true;
+      turnedAt = p;
+    } else if (turned) {
+      return Leave(turnedAt, v, leave, angle);
+    } else if (met) {
+      return false;  // another bubble before any bumper
+    }
+    p.x += 1.2f * v.x;
+    p.y += 1.2f * v.y;
+    if (p.x < left || p.x > right) {
+      if (!turned) return false;  // a wall first: the wall's own leg shows it
+      return Leave(turnedAt, v, leave, angle);
+    }
+  }
+  return false;
+}
+
+bool ArrowController::Leave(Vector3 p, engine::Vector2 v, Vector3& leave, float& angle) {
+  leave = p;
+  angle = std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg;
+  return true;
 }
 
 void ArrowController::UpdateDotColor(int id, int effectID) {

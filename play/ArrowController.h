@@ -21,7 +21,7 @@ class GameplayController;
 // What the guide found at one dot.
 struct CheckPos {
   bool check = true;                           // the dot may be shown
-  float angle = -1;                            // bumper kind: 90 for the fixed 90-degree bumpers
+  float angle = -1;                            // the angle passed in, when a bumper was met
   engine::Vector3 position{0, 0, 0};           // non-zero only when a bumper was met
 };
 
@@ -61,11 +61,13 @@ class ArrowController : public IArrowController {
   void SetHighlightVisible(bool visible);
   void SetArrowScalingDelay();
 
-  // The fixed 90-degree geometry: local turn of the leg after a bumper met at direction theta.
-  static float BumperLegTurn(float theta);
-  static bool IsRightAngleBumper(int id);
   static int ColorIndex(int id, int effectID);
 
  private:
   engine::Sequence ArrowScalingDelay();
+  // Follows the aimed throw step by step, as the flight and the board's meeting test will, to its
+  // first bumper and through that bumper's turns; gives where it leaves and at what angle. False
+  // when something else comes first or the wall-corner rule takes the bubble into a cell.
+  bool FollowThroughBumper(engine::Vector3& leave, float& angle) const;
+  static bool Leave(engine::Vector3 p, engine::Vector2 v, engine::Vector3& leave, float& angle);
 };

@@ -188,9 +188,6 @@ void GameplayController::ShootBubble(Vector3 pos) {
   engine::Vector2 v = GetVelocity(angle);
   loaded->velocity = v;
   loaded->isMoving = true;
-  if (!loaded->GetComponent<engine::CircleCollider2D>() && ArrowController::punchPosition != Vector3::zero()) {
-    loaded->gameObject()->AddComponent<engine::CircleCollider2D>(0.15f, engine::Vector2{0, -0.01f});
-  }
   _flyingBubbles.emplace_back(loaded);
   if (_shootArrow1 && _shootArrow2) {
     // The sun's triple shot: two more of the same bubble, 30 degrees to either side.

@@ -2,8 +2,6 @@
 
 #include "bubble/Effect.h"
 #include "bubble/MovingQueue.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "play/ArrowController.h"
 #include "rules/Flight.h"
 #include "services/audio/AudioClipManager.h"
 #include "support/SoundRecorder.h"
@@ -225,24 +223,6 @@ TEST_F(FlightTest, StepsFixedDistancesAndBouncesOffTheWalls) {
     s.harness.RunFrames(2);
     EXPECT_EQ(s.controller->runningSequenceCount(), 0);
   }
-}
-
-TEST_F(FlightTest, BumperProbeTurnsTheBubbleOnce) {
-  b->transform().SetPosition({0, 0, 0});
-  b->gameObject()->AddComponent<engine::CircleCollider2D>(0.15f, engine::Vector2(0, -0.01f));
-  ArrowController::punchPosition = {0.0f, 0.05f, 0};
-  ArrowController::anglee = 180;
-  b->velocity = {0, 0.2f};
-  b->isMoving = true;
-  s.controller->StartSequence(b->Move());
-  EXPECT_TRUE(b->isBounced);
-  EXPECT_EQ(ArrowController::punchPosition, Vector3::zero());
-  EXPECT_NEAR(b->velocity.x, -0.25f, 1e-5);  // unit direction / 4
-  EXPECT_NEAR(b->velocity.y, 0, 1e-5);
-  b->isMoving = false;
-  s.harness.RunFrames(1);
-  EXPECT_EQ(b->GetComponent<engine::CircleCollider2D>(), nullptr);
-  ArrowController::punchPosition = Vector3::zero();
 }
 
 TEST_F(FlightTest, TweenMovesAndFlagsMoving) {

@@ -28,10 +28,7 @@ TEST(Aiming, PoseIndexAndBranchAngles) {
   EXPECT_EQ(GameplayController::GetArrow2Angle(40), 20);
 }
 
-TEST(Aiming, RightAngleBumperLegAndDotColours) {
-  EXPECT_FLOAT_EQ(ArrowController::BumperLegTurn(60), 120);   // 240 - 2 theta below 90
-  EXPECT_FLOAT_EQ(ArrowController::BumperLegTurn(90), 60);
-  EXPECT_FLOAT_EQ(ArrowController::BumperLegTurn(120), -120);  // 120 - 2 theta above 90
+TEST(Aiming, DotColours) {
   EXPECT_EQ(ArrowController::ColorIndex(69, 0), 6);
   EXPECT_EQ(ArrowController::ColorIndex(70, 0), 5);
   EXPECT_EQ(ArrowController::ColorIndex(2, 0), 2);

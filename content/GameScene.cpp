@@ -17,6 +17,7 @@
 #include "content/SoundManager.h"
 #include "content/EffectTemplates.h"
 #include "content/LanternDisplay.h"
+#include "content/TutorialUi.h"
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -399,6 +400,8 @@ void BuildGameScene() {
   fade->rectTransform()->Stretch();
   fade->color = {0, 0, 0, 0};
   scene->FadeObject = Animated(fade->gameObject());
+
+  BuildTutorials(gc, scene, catalogue);
 }
 
 void RegisterGameScene() { engine::SceneManager::Register("GameScene", GAME_SCENE_INDEX, BuildGameScene); }

@@ -6,6 +6,8 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/ui/UIButton.h"
 #include "play/GameplayController.h"
+#include "play/tutorial/TutorialController.h"
+#include "rules/GlobalData.h"
 #include "rules/LevelSelectController.h"
 #include "bubble/BoosterManager.h"
 #include "bubble/ICartController.h"
@@ -61,6 +63,8 @@ void GameSceneController::PauseGame() {
   if (PauseButton) PauseButton->transform().localScale = {1, 1, 1};
   GameplayController* gc = gamePlayController.get();
   if (!gc || !gc->gameStarted || gc->gameEnded) return;
+  // A tutorial waiting for its dismissal keeps the level running.
+  if (TutorialController::instance && TutorialController::instance->IsWaiting()) return;
   if (gc->gamePaused) {
     gc->gamePaused = false;
     if (PauseMenu) StartSequence(DisappearPopup(PauseMenu.get(), "HideCoinPopup"));

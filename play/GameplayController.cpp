@@ -25,6 +25,7 @@
 #include "engine/ui/UIText.h"
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
+#include "play/tutorial/TutorialController.h"
 #include "rules/GlobalData.h"
 #include "rules/LevelSelectController.h"
 #include "rules/MapData.h"
@@ -62,6 +63,10 @@ void GameplayController::StartGame() {
   DROP_DELAY_TIME = 0;
   ArrowController::punchPosition = engine::Vector3::zero();
   GameManager* gm = GameManager::currentInstance;
+  if (TutorialController* tut = TutorialController::instance) {
+    tut->list = GlobalData::lstTutorial;
+    tut->_gamePlayController = this;
+  }
   engine::Camera* cam = engine::Camera::main();
   float a = cam ? cam->halfWidth() : 5.0f * 1080 / 1920;
   LeftWall = 0.05f - a;
@@ -165,6 +170,8 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
     if (auto* anim = ReadyGoText->GetComponent<engine::AnimationPlayer>()) anim->Play("ReadyGoAppear");
   }
   co_await oneSecond;
+  if (TutorialController* tut = TutorialController::instance)
+    tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::afterReadyGo);
   gameStarted = true;
   if (GameSceneController* scene = gameSceneController.get())
     if (scene->PauseButton) scene->PauseButton->SetInteractable(true);

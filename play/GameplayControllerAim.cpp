@@ -16,7 +16,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
+#include "play/tutorial/TutorialController.h"
 #include "rules/Flight.h"
+#include "rules/GlobalData.h"
 #include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
@@ -98,11 +100,21 @@ void GameplayController::TouchBegan(Vector3 touch) {
     engine::Debug::Log("isShooting");
     return;
   }
+  TutorialController* tut = TutorialController::instance;
+  if (tut && tut->lockingGamePlay) return;
+  if (tut && tut->isWaitingClick) {
+    tut->isWaitingClick = false;
+    return;
+  }
   if (!IsOverAimingArea(touch) || bubbleSwapping) {
     if (IsOverSwapArea(touch) && !bubbleSwapping && _waitingBubble && _loadedBubble) {
       bubbleSwapping = true;
       StartSequence(SwappingBubble());
     }
+    return;
+  }
+  if (tut && (tut->isWaitingSwap || tut->FillLantern > 0 || tut->isWaitingCoin)) {
+    tut->GiveUpWaiting();
     return;
   }
   if (!_shootArrow) return;
@@ -171,7 +183,14 @@ engine::Sequence GameplayController::WaitThrow(Vector3 touch) {
   co_await zeroPointThree;
   isThrowing = false;
   SetAnimation(BigCatState, stateIdx);
-  // The first throw's tutorials belong to the tutorial controller, built separately.
+  if (SHOOT_COUNT == 1 && TutorialController::instance) {
+    co_await zeroPointSix;
+    int level = GlobalData::GetCurrentLevel();
+    if (TutorialController* tut = TutorialController::instance) {
+      tut->ShowTutorial(level, TutorialAppear::laternFill);
+      tut->ShowTutorial(level, TutorialAppear::afterFirstThrow);
+    }
+  }
 }
 
 void GameplayController::ShootBubble(Vector3 pos) {

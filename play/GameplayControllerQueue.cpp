@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
+#include "play/tutorial/TutorialController.h"
 #include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
@@ -252,4 +253,5 @@ engine::Sequence GameplayController::SwappingBubble() {
       booster->UpdateColor(up->ID, up->ShowingPart ? up->ShowingPart->name : std::string(), up->effectID);
   }
   bubbleSwapping = false;
+  if (TutorialController* tut = TutorialController::instance) tut->isWaitingSwap = false;
 }

@@ -21,4 +21,5 @@ void GlobalData::Reset() {
   DataLoaded = false;
   Level = 50;
   gameMode = PUZZLE_MODE;
+  lstTutorial.clear();
 }

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "scenes/BranchPairSetup.h"
+#include "play/CheckIOSDevices.h"
 #include "services/audio/AudioClipManager.h"
 #include "play/LoadingSceneController.h"
 #include "services/Localisation.h"
@@ -23,6 +24,7 @@ void HomeScene::OnDestroy() {
 
 void HomeScene::Start() {
   home = this;
+  CheckIOSDevices::CheckIOSDevice();
   if (moreLight) moreLight->SetActive(false);
   if (!GlobalData::DataLoaded) {
     StartSequence(LoadData());
@@ -36,7 +38,7 @@ void HomeScene::Start() {
 
 engine::Sequence HomeScene::LoadData() {
   GlobalData::LoadLevelData();
-  if (LoadTutorial) LoadTutorial();
+  GlobalData::LoadTutorial();
   co_await engine::Wait(1);
 }
 

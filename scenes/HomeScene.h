@@ -17,8 +17,6 @@ class HomeScene : public engine::Component {
 
   static inline HomeScene* home = nullptr;
   static inline bool EnterFirstTime = true;
-  // What LoadData reads besides the levels (the tutorial list, once its reader exists).
-  static inline std::function<void()> LoadTutorial;
 
   HomeScene();
   ~HomeScene() override;

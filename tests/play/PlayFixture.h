@@ -39,7 +39,7 @@ inline bool LoadLevel(int level, const std::string& file) {
 class PlayScene {
  public:
   explicit PlayScene(int level = 1, const std::string& file = "level_1.json", int width = 540, int height = 960,
-                     bool draw = false)
+                     bool draw = false, bool tutorials = false)
       : harness(7) {
     Utilities::PlayerPrefs::Reload();
     engine::Screen::SetSize(width, height);
@@ -49,6 +49,7 @@ class PlayScene {
     }
     GlobalData::Reset();
     GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+    if (tutorials) GlobalData::LoadTutorial();
     loaded = LoadLevel(level, file);
     GlobalData::DataLoaded = true;
     GlobalData::SetCurrentLevel(level);

@@ -1,0 +1,157 @@
+// Tutorials in the real game scene: shown at their moment, waiting as told, and never leaving the
+// level locked.
+#include "PlayFixture.h"
+#include "engine/PlatformPrefs.h"
+#include "engine/render/TextMesh.h"
+#include "play/tutorial/TutorialController.h"
+
+namespace {
+
+constexpr int FPS = 60;
+
+// The shipped tutorial list, with every "seen" mark and free-booster gift of the entries used
+// here cleared before and after.
+struct TutorialScene : playtest::PlayScene {
+  explicit TutorialScene(int level, const std::string& file = "level_1.json")
+      : PlayScene((Forget(), level), file, 540, 960, false, true) {}
+  ~TutorialScene() { Forget(); }
+  static void Forget() {
+    for (const TutorialItem& item : GlobalData::lstTutorial)
+      engine::PlatformPrefs::DeleteKey(TutorialController::SeenKey(item));
+    for (const char* key : {"Promo_Rainbow", "rainbow"}) engine::PlatformPrefs::DeleteKey(key);
+  }
+  TutorialController* tut() const { return TutorialController::instance; }
+  bool TextShown() const { return tut()->helpContent->activeSelf(); }
+  std::string Text() const { return tut()->txt->text; }
+  // A touch on the board that throws only if nothing holds it back.
+  void Tap() { Throw({0.3f, 1.0f, 0}); }
+  // A throw may be aimed and the tutorial's first moment, when every touch is ignored, is over.
+  bool WaitForTurn() {
+    return WaitForAim() && harness.RunUntil([this] { return !tut()->lockingGamePlay; }, 5 * 60);
+  }
+};
+
+TEST(TutorialPlay, TheFirstLevelTeachesAtReadyGoAndAfterTheFirstThrowThenPlayGoesOn) {
+  TutorialScene s(1);
+  ASSERT_TRUE(s.loaded);
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.TextShown());
+  EXPECT_EQ(s.Text(), "Tap where you want to throw!");  // the English text of tutorial_1_1_1
+  EXPECT_TRUE(s.tut()->arrow->activeSelf());
+  EXPECT_TRUE(s.tut()->isWaitingClick);
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();  // dismisses, does not throw
+  EXPECT_EQ(s.gc()->SHOOT_COUNT, 0);
+  s.harness.RunFrames(2);
+  EXPECT_FALSE(s.TextShown());
+  EXPECT_FALSE(s.tut()->arrow->activeSelf());
+
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();
+  EXPECT_EQ(s.gc()->SHOOT_COUNT, 1);
+  s.harness.RunFrames(static_cast<int>(1.2f * FPS));
+  ASSERT_TRUE(s.TextShown());
+  EXPECT_EQ(s.tut()->ItemShowing.text, "tutorial_1_1_2");
+  // Either a touch or six seconds: left alone, it goes after six.
+  s.harness.RunFrames(7 * FPS);
+  EXPECT_FALSE(s.TextShown());
+  EXPECT_FALSE(s.tut()->IsWaiting());
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();
+  EXPECT_EQ(s.gc()->SHOOT_COUNT, 2);
+}
+
+TEST(TutorialPlay, AShowOnceTutorialIsNotShownOnTheNextVisit) {
+  {
+    TutorialScene s(1);
+    ASSERT_TRUE(s.WaitForPlay());
+    EXPECT_TRUE(s.TextShown());
+    EXPECT_EQ(engine::PlatformPrefs::GetInt("TutorialSeen_tutorial_1_1_1_0", 0), 1);
+    // The mark outlives the scene; only the fixture's clean-up at its end removes it.
+    s.harness.LoadScene("GameScene");
+    s.harness.RunFrames(1);
+    ASSERT_TRUE(s.WaitForPlay());
+    EXPECT_FALSE(s.TextShown());
+  }
+}
+
+TEST(TutorialPlay, TheSwapTutorialHoldsBackAimingUntilASwap) {
+  TutorialScene s(3);
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.TextShown());
+  EXPECT_TRUE(s.tut()->isWaitingSwap);
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();
+  EXPECT_EQ(s.gc()->SHOOT_COUNT, 0);
+  s.Throw(s.gc()->WaitingPosition->transform().position());  // a tap on the swap area
+  s.harness.RunFrames(FPS);
+  EXPECT_FALSE(s.tut()->isWaitingSwap);
+  EXPECT_FALSE(s.TextShown());
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();
+  EXPECT_EQ(s.gc()->SHOOT_COUNT, 1);
+}
+
+TEST(TutorialPlay, WaitsThatCannotEndDoNotLockTheLevel) {
+  // Level 5 teaches the red lantern after the first throw and waits for it to be used; level 7
+  // waits for the store. Neither may leave the player without a throw.
+  struct Case {
+    int level;
+    const char* file;
+    bool lanternInLevel;
+  } cases[] = {{5, "level_1.json", false}, {5, "level_red_lantern.json", true}, {7, "level_1.json", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " level " + std::to_string(c.level));
+    TutorialScene s(c.level, c.file);
+    ASSERT_TRUE(s.WaitForPlay());
+    ASSERT_TRUE(s.WaitForTurn());
+    int shots = 0;
+    if (c.level == 5) {
+      s.harness.RunFrames(7 * FPS);  // the opening tip goes by itself
+      s.Tap();
+      shots = 1;
+      ASSERT_EQ(s.gc()->SHOOT_COUNT, 1);
+      s.harness.RunFrames(2 * FPS);
+      EXPECT_EQ(s.tut()->FillLantern, c.lanternInLevel ? 1 : 0);
+    } else {
+      EXPECT_TRUE(s.tut()->isWaitingCoin);
+    }
+    ASSERT_TRUE(s.WaitForTurn());
+    if (s.tut()->IsWaiting()) {
+      s.Tap();  // too early: it is still held back
+      EXPECT_EQ(s.gc()->SHOOT_COUNT, shots);
+      s.harness.RunFrames(static_cast<int>(TutorialController::GIVE_UP_AFTER * FPS));
+      s.Tap();  // after a while a touch ends the wait
+      s.harness.RunFrames(FPS);
+      EXPECT_FALSE(s.tut()->IsWaiting());
+    }
+    ASSERT_TRUE(s.WaitForTurn());
+    s.Tap();
+    EXPECT_EQ(s.gc()->SHOOT_COUNT, shots + 1);
+  }
+}
+
+TEST(TutorialPlay, ATutorialDoesNotReleaseAThrowThatHasNotSettled) {
+  TutorialScene s(2);
+  ASSERT_TRUE(s.WaitForPlay());
+  s.harness.RunFrames(7 * FPS);
+  ASSERT_TRUE(s.WaitForAim());
+  s.gc()->isShooting = true;  // a throw still on its way
+  s.tut()->ShowTutorial(2, TutorialAppear::afterFirstThrow);
+  ASSERT_TRUE(s.TextShown());
+  s.harness.RunFrames(2 * FPS);
+  EXPECT_TRUE(s.gc()->isShooting);
+  s.gc()->isShooting = false;
+}
+
+TEST(TutorialPlay, ABoosterTutorialGivesItsBoosterOnce) {
+  TutorialScene s(12);
+  ASSERT_TRUE(s.WaitForPlay());
+  EXPECT_EQ(engine::PlatformPrefs::GetInt("rainbow", 0), 1);
+  EXPECT_EQ(engine::PlatformPrefs::GetInt("Promo_Rainbow", 0), 1);
+  engine::PlatformPrefs::DeleteKey(TutorialController::SeenKey(s.tut()->ItemShowing));
+  s.tut()->ShowTutorial(12, TutorialAppear::afterReadyGo);  // shown again: no second gift
+  EXPECT_EQ(engine::PlatformPrefs::GetInt("rainbow", 0), 1);
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "play/GameplayController.h"
 #include "rules/BubbleIds.h"
+#include "rules/Flight.h"
 #include "rules/GlobalData.h"
 
 using engine::Vector3;
@@ -168,7 +169,6 @@ bool ArrowController::FollowThroughBumper(Vector3& leave, float& angle) const {
   BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
   if (!board || !gc->LoadedPosition) return false;
   float R = Bubble::BUBBLE_RADIUS;
-  float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
   float top = board->transform().position().y;
   Vector3 p = gc->LoadedPosition->transform().position();
   engine::Vector2 v = gc->GetVelocity(Angle());
@@ -190,12 +190,9 @@ bool ArrowController::FollowThroughBumper(Vector3& leave, float& angle) const {
     } else if (met) {
       return false;  // another bubble before any bumper
     }
-    p.x += 1.2f * v.x;
-    p.y += 1.2f * v.y;
-    if (p.x < left || p.x > right) {
-      if (!turned) return false;  // a wall first: the wall's own leg shows it
-      return Leave(turnedAt, v, leave, angle);
-    }
+    p = Flight::Advance(p, v);
+    if (Flight::WallPassed(p.x, GameplayController::LeftWall, GameplayController::RightWall, R) != Flight::NO_WALL)
+      return turned && Leave(turnedAt, v, leave, angle);  // a wall first: the wall's own leg shows it
   }
   return false;
 }

@@ -99,6 +99,11 @@ class IGameplayController : public engine::Component {
   virtual void SetOnBubbleMove(Bubble* bubble) = 0;
   virtual float BubbleSlotScale() const = 0;
 
+  // A lantern has passed its power to the loaded bubble: a lantern tutorial waiting for it counts
+  // it, and once the last awaited one is used the full-lantern tutorial may follow.
+  virtual void CountLanternUseForTutorial() = 0;
+  virtual engine::Sequence ShowFullLanternTutorial() = 0;
+
   virtual void AddToLstSmokeBubble(Bubble* b) = 0;
   virtual void RemoveToLstSmokeBubble(Bubble* b) = 0;
   virtual void AddToListCannon(CannonBubbleManager* c) = 0;

@@ -179,14 +179,15 @@ engine::Sequence Bottle::UseBottleInside(engine::Ref<GameObject> obj, int ID, en
   Show(obj.get(), false);
   Show(particle.get(), false);
   Show(lastEffect.get(), false);
+  if ((gc = Controller())) gc->CountLanternUseForTutorial();
   // With several lanterns tapped at once, play resumes when the last of them has passed its power.
   if (--usesRunning_ > 0) co_return;
   gc = Controller();
   if (gc) {
     gc->SetBubbleSwapping(false);
     gc->state = PLAYING;
+    gc->StartSequence(gc->ShowFullLanternTutorial());
   }
-  // The full-lantern tutorial belongs to the tutorial controller, which shows it from here.
 }
 
 engine::Sequence Bottle::Reset(engine::Ref<engine::UIImage> water) {

@@ -230,6 +230,10 @@ class GameplayController : public IGameplayController {
   void PopLanternFill(int ID, engine::Vector3 Pos) override;
   int victoryAnnounced = 0, defeatAnnounced = 0;
 
+  // The lanterns' part in the tutorials (GameplayControllerTutorial.cpp).
+  void CountLanternUseForTutorial() override;
+  engine::Sequence ShowFullLanternTutorial() override;
+
   // Per-turn hazards (GameplayControllerHazards.cpp).
   engine::Sequence UpdateQuestionMarkBubbles(float waitTime);
   engine::Sequence UpdateQuestionBubble(engine::Ref<Bubble> b);

@@ -1,7 +1,6 @@
 #pragma once
 // The home screen: play, endless mode, settings (sound, music, language), the quit menu, the
 // full-screen panel shown once a run, and the first loading of the level and tutorial data.
-#include <functional>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"

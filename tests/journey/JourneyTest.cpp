@@ -7,6 +7,7 @@
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
 #include "play/PlayBot.h"
+#include "play/tutorial/TutorialController.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ TEST(Journey, FromTheOpeningPictureThroughTwoLevelsAndTheMapToQuitting) {
   ASSERT_TRUE(g.RunUntilScene("GameScene", 70));
   EXPECT_EQ(GlobalData::GetCurrentLevel(), 2);
   ASSERT_TRUE(g.harness.RunUntil([] { return GameplayController::Instance->gameStarted; }, 60 * 20));
+  // The level's tip holds the pause back until it has gone (six seconds, or a touch).
+  ASSERT_TRUE(g.harness.RunUntil([] { return !TutorialController::instance->IsWaiting(); }, 60 * 10));
   g.harness.PressKey(engine::KeyCode::Escape);
   g.harness.RunFrames(30);
   ASSERT_TRUE(GameplayController::Instance->gamePaused);

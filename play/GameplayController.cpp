@@ -66,6 +66,7 @@ void GameplayController::StartGame() {
   if (TutorialController* tut = TutorialController::instance) {
     tut->list = GlobalData::lstTutorial;
     tut->_gamePlayController = this;
+    tut->booster = booster;
   }
   engine::Camera* cam = engine::Camera::main();
   float a = cam ? cam->halfWidth() : 5.0f * 1080 / 1920;
@@ -175,7 +176,10 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
   gameStarted = true;
   if (GameSceneController* scene = gameSceneController.get())
     if (scene->PauseButton) scene->PauseButton->SetInteractable(true);
-  if (booster) booster->SetInteractable(true);
+  // A level whose lantern tutorial comes after the first throw keeps the boosters for later.
+  TutorialController* tut = TutorialController::instance;
+  if (booster && !(tut && tut->CheckIfThereIsTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::laternFill)))
+    booster->SetInteractable(true);
 }
 
 void GameplayController::Update() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "board/GameManager.h"
 #include "play/GameplayController.h"
+#include "play/tutorial/TutorialController.h"
 #include "scenes/CartController.h"
 #include "services/Localisation.h"
 #include "services/PrefKeys.h"
@@ -125,8 +126,11 @@ void CartController::ClosePopup() {
 
 void CartController::ShowBuyBoosterPopup(int _item, int _price, std::string_view _icon, std::string_view _desc) {
   // The tutorial's one-time gift: the coins for this first purchase, kept only if it is bought.
-  if (isWaitingCoin && Progress::TakeOneTimeCoinGift(CoinManager::PROMOTION, _price)) bonusCoin = _price;
+  TutorialController* tut = TutorialController::instance;
+  bool tutorialWaits = isWaitingCoin || (tut && tut->isWaitingCoin);
+  if (tutorialWaits && Progress::TakeOneTimeCoinGift(CoinManager::PROMOTION, _price)) bonusCoin = _price;
   isWaitingCoin = false;
+  if (tut) tut->isWaitingCoin = false;
   SetcoinNumber(Progress::GetCoins());
 
   item = _item;

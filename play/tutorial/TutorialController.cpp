@@ -177,8 +177,11 @@ void TutorialController::SetBoosterProperties(engine::GameObject* obj, const std
   if (obj) arrowPos = obj->transform().position();
   if (engine::PlatformPrefs::GetInt(promotion, 0) != 0) return;
   engine::PlatformPrefs::SetInt(promotion, 1);
-  // The booster bar reads the count from the store when it shows its buttons.
   engine::PlatformPrefs::SetInt(keyitem, engine::PlatformPrefs::GetInt(keyitem, 0) + 1);
+  if (BoosterManager* bar = booster.get()) {
+    bar->LoadBooster2();  // the bar's counts follow the store
+    if (obj) bar->UpdateBoosterItem(obj, engine::PlatformPrefs::GetInt(keyitem, 0));
+  }
 }
 
 void TutorialController::setFillLantern(const TutorialItem& itemShowing) {

@@ -1,6 +1,7 @@
 // Tutorials in the real game scene: shown at their moment, waiting as told, and never leaving the
 // level locked.
 #include "PlayFixture.h"
+#include "bubble/BoosterManager.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/render/TextMesh.h"
 #include "play/tutorial/TutorialController.h"
@@ -149,6 +150,8 @@ TEST(TutorialPlay, ABoosterTutorialGivesItsBoosterOnce) {
   ASSERT_TRUE(s.WaitForPlay());
   EXPECT_EQ(engine::PlatformPrefs::GetInt("rainbow", 0), 1);
   EXPECT_EQ(engine::PlatformPrefs::GetInt("Promo_Rainbow", 0), 1);
+  ASSERT_TRUE(s.gc()->booster);
+  EXPECT_EQ(s.gc()->booster->rainBowCount, 1);  // the bar can use it at once
   engine::PlatformPrefs::DeleteKey(TutorialController::SeenKey(s.tut()->ItemShowing));
   s.tut()->ShowTutorial(12, TutorialAppear::afterReadyGo);  // shown again: no second gift
   EXPECT_EQ(engine::PlatformPrefs::GetInt("rainbow", 0), 1);

@@ -15,7 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Fonts.h"
 #include "rules/GlobalData.h"
-#include "services/PlayerPrefs.h"
+#include "services/PrefKeys.h"
 
 namespace {
 
@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bubble: %s\n", error.c_str());
     return 1;
   }
+  // A win recorded just before the last run ended may not have reached the coin balance yet.
+  Progress::RepairAtStart();
   content::RegisterScenes();
   int level = LevelArgument(argc, argv);
   if (level >= 1 && level <= GlobalData::LEVEL_COUNT && GlobalData::IsLevelPlayable(level)) {
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
   // Runs until the quit menu or the window's close button ends it.
   engine::Platform::Run();
   // Whatever the player changed since the last save is kept (the store writes only when changed).
-  Utilities::PlayerPrefs::Flush();
+  Progress::Save();
   engine::Engine::Reset();
   engine::Platform::Close();
   return 0;

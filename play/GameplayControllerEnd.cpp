@@ -137,15 +137,17 @@ engine::Sequence GameplayController::StartVictorySequence() {
   if (!gm) co_return;
   int level = GlobalData::GetCurrentLevel();
   int stars = ScoreRules::StarsFor(gm->CurrentScore, gm->StarTargets);
-  // One atomic write holds the stars, the best score and the unlock of the next level together.
-  Progress::WinResult won = Progress::RecordWin(level, stars, gm->CurrentScore, gm->CurrentHighScore);
+  // The stars, best score, unlock and coin bonus are recorded all together or not at all.
+  Progress::WinResult won =
+      Progress::RecordWin(level, stars, gm->CurrentScore, gm->CurrentHighScore, coinRateForWin);
   gm->CurrentHighScore = won.highScore;
   if (level + 1 <= MAX_LEVEL) {
     LevelSelectController::NewUnlockedLevel = level + 1;
     LevelSelectController::needUpdateMoveSquirrelIcon = true;
   }
-  int bonusCoin = won.newStars * coinRateForWin;
-  coinNum = Progress::GetCoins();
+  int bonusCoin = won.bonusCoins;
+  // The balance before the bonus; the menu counts it up. An unsaved win pays at the next save.
+  coinNum = Progress::GetCoins() - (won.saved ? bonusCoin : 0);
   if (coinNumber) coinNumber->text = std::to_string(coinNum);
   if (txtWinScore) txtWinScore->text = NumberFormat::Thousands(gm->CurrentScore);
   co_await zeroPointFive;
@@ -170,7 +172,6 @@ engine::Sequence GameplayController::ShowWinMenuSequence(int star, int bonusCoin
   Sound(&AudioClipManager::Win);
   int shown = coinNum;
   coinNum += bonusCoin;
-  Progress::SetCoins(coinNum);
   if (GameSceneController* scene = gameSceneController.get()) {
     if (scene->PopupBackground) scene->PopupBackground->SetActive(true);
     if (scene->WinMenu) scene->WinMenu->SetActive(true);

@@ -352,17 +352,14 @@ void LevelSelectMap::BuySuggested(BoosterItem* item) {
 bool LevelSelectMap::BuyBooster(int item) {
   if (item < 0 || item >= static_cast<int>(PrefKeys::BOOSTERS.size())) return false;
   int cost = BoosterPrices::BOOSTER_PRICE[item];
-  int coins = Progress::GetCoins();
-  if (coins < cost) {
+  std::string_view key = PrefKeys::BOOSTERS[item];
+  if (Progress::Purchase(cost, key) == Progress::PurchaseResult::NotEnoughCoins) {
     if (NotEnoughPopup) {
       NotEnoughPopup->SetActive(true);
       Play(NotEnoughPopup.get(), "OpenCoinPopup");
     }
     return false;
   }
-  Progress::SetCoins(coins - cost);
-  std::string_view key = PrefKeys::BOOSTERS[item];
-  Progress::SetBoosterCount(key, Progress::GetBoosterCount(key) + 1);
   return true;
 }
 

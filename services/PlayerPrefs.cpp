@@ -20,6 +20,7 @@ struct Store {
   bool loaded = false;
   PrefTable playerPrefsHashtable;
   bool hashTableChanged = false;
+  bool unsaved = false;  // the table differs from what the last successful Flush wrote
   bool wasEncrypted = false;
   bool securityModeEnabled = false;
   std::string fileName;
@@ -137,6 +138,7 @@ void Set(std::string_view key, T value) {
   if (it == S().playerPrefsHashtable.end()) S().playerPrefsHashtable.emplace(std::string(key), std::move(value));
   else it->second = std::move(value);
   S().hashTableChanged = true;
+  S().unsaved = true;
 }
 
 template <typename T>
@@ -148,6 +150,8 @@ T Get(std::string_view key, T fallback, bool insert) {
     if (insert) {
       table.emplace(std::string(key), fallback);
       S().hashTableChanged = true;
+      S().unsaved = true;
+  S().unsaved = true;
     }
     return fallback;
   }
@@ -212,12 +216,16 @@ bool PlayerPrefs::GetBool(std::string_view key, bool d) { return Get(key, d, tru
 void PlayerPrefs::DeleteKey(std::string_view key) {
   Load();
   auto it = S().playerPrefsHashtable.find(key);
-  if (it != S().playerPrefsHashtable.end()) S().playerPrefsHashtable.erase(it);
+  if (it != S().playerPrefsHashtable.end()) {
+    S().playerPrefsHashtable.erase(it);
+    S().unsaved = true;
+  }
 }
 
 void PlayerPrefs::DeleteAll() {
   Load();
   S().playerPrefsHashtable.clear();
+  S().unsaved = true;
 }
 
 void PlayerPrefs::EnableEncryption(bool enabled) {
@@ -256,6 +264,7 @@ bool PlayerPrefs::Flush() {
     engine::SaveStatus::ReportFailure("PlayerPrefs not saved: " + error);
     return false;
   }
+  s.unsaved = false;
   engine::SaveStatus::ReportSuccess();
   if (!IsBlocked(other) && engine::FileExists(other)) engine::RemoveFile(other);
   return true;
@@ -269,6 +278,11 @@ std::string PlayerPrefs::fileName() {
 std::string PlayerPrefs::secureFileName() {
   Load();
   return S().secureFileName;
+}
+
+bool PlayerPrefs::HasUnsavedChanges() {
+  Load();
+  return S().unsaved;
 }
 
 void PlayerPrefs::Reload() { S().loaded = false; }

@@ -46,6 +46,9 @@ class PlayerPrefs {
   // and a later Flush writes it again). A path that could not be read at load is never written.
   static bool Flush();
 
+  // Something changed since the last Flush that wrote the file (or since the load).
+  static bool HasUnsavedChanges();
+
   static std::string fileName();        // data folder + "/PlayerPrefs.txt"
   static std::string secureFileName();  // data folder + "/AdvancedPlayerPrefs.txt"
 

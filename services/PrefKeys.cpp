@@ -34,24 +34,45 @@ bool IsMusicEnabled() { return PlayerPrefs::GetBool(PrefKeys::MUSIC_ENABLE, true
 
 void SetAudioEnabled(bool enabled) {
   PlayerPrefs::SetBool(PrefKeys::AUDIO_ENABLE, enabled);
-  PlayerPrefs::Flush();
+  Save();
 }
 
 void SetMusicEnabled(bool enabled) {
   PlayerPrefs::SetBool(PrefKeys::MUSIC_ENABLE, enabled);
-  PlayerPrefs::Flush();
+  Save();
 }
 
-WinResult RecordWin(int level, int stars, int score, int previousHighScore) {
+WinResult RecordWin(int level, int stars, int score, int previousHighScore, int coinsPerNewStar) {
   WinResult result;
   int stored = GetLevelStar(level);
   result.newStars = ScoreRules::NewlyEarned(stars, stored);
+  result.bonusCoins = result.newStars * coinsPerNewStar;
   PlayerPrefs::SetInt(PrefKeys::LevelStar(level), std::max(stored, stars));
   result.highScore = std::max(previousHighScore, score);
   PlayerPrefs::SetInt(PrefKeys::LevelHighScore(level), result.highScore);
   if (level + 1 <= PrefKeys::LEVEL_COUNT) PlayerPrefs::SetBool(PrefKeys::LevelUnlocked(level + 1), true);
-  PlayerPrefs::Flush();
+  if (result.bonusCoins > 0)
+    PlayerPrefs::SetInt(PrefKeys::WIN_COINS_EARNED, PlayerPrefs::GetInt(PrefKeys::WIN_COINS_EARNED) + result.bonusCoins);
+  result.saved = Save();
   return result;
+}
+
+bool SettleWinCoins() {
+  // Paying from a progress file not yet on disk could pay a win twice after a crash.
+  if (PlayerPrefs::HasUnsavedChanges()) return false;
+  std::int32_t earned = PlayerPrefs::GetInt(PrefKeys::WIN_COINS_EARNED);
+  std::int32_t paid = engine::PlatformPrefs::GetInt(PrefKeys::WIN_COINS_PAID, 0);
+  if (earned == paid) return true;
+  // A progress file that was lost or reset earned less than was paid: count from it from now on.
+  std::int32_t owed = std::max(earned - paid, 0);
+  return engine::PlatformPrefs::SetInts({{PrefKeys::COIN, GetCoins() + owed}, {PrefKeys::WIN_COINS_PAID, earned}});
+}
+
+void RepairAtStart() { SettleWinCoins(); }
+
+bool Save() {
+  bool written = PlayerPrefs::Flush();
+  return SettleWinCoins() && written;
 }
 
 std::int32_t GetCoins() { return engine::PlatformPrefs::GetInt(PrefKeys::COIN, 0); }

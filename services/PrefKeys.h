@@ -20,6 +20,8 @@ inline constexpr std::string_view LEVEL_UNLOCKED_PREFIX = "LevelUnlocked-";    /
 inline constexpr std::string_view LAST_VISITED_LEVEL = "LastVisitedLevel";     // int, written only
 inline constexpr std::string_view AUDIO_ENABLE = "AudioEnable";                // bool, missing true
 inline constexpr std::string_view MUSIC_ENABLE = "MusicEnable";                // bool, missing true
+// Every coin the wins have paid, recorded in the same write as the stars of the win.
+inline constexpr std::string_view WIN_COINS_EARNED = "WinCoinsEarned";         // int, missing 0
 
 // The level number in decimal without leading zeros: "LevelStar-12".
 std::string LevelStar(int level);
@@ -31,6 +33,8 @@ inline constexpr std::string_view COIN = "coin";
 // In the order of the booster list of the coin manager.
 inline constexpr std::array<std::string_view, 7> BOOSTERS = {
     "rainbow", "superaim", "superswap", "dragonegg", "antizaviruz", "antideath", "antilaterndrain"};
+// The part of WIN_COINS_EARNED already added to COIN, written in the same write as the balance.
+inline constexpr std::string_view WIN_COINS_PAID = "WinCoinsPaid";
 inline constexpr std::string_view PROMOTION = "Promotion";
 inline constexpr std::string_view PROMO_RAINBOW = "Promo_Rainbow";
 inline constexpr std::string_view PROMO_SUPER_AIM = "Promo_SuperAim";
@@ -56,10 +60,23 @@ void SetMusicEnabled(bool enabled);  // flushes
 struct WinResult {
   int newStars = 0;     // stars earned beyond those already stored, never below 0
   int highScore = 0;    // the best score now stored
+  int bonusCoins = 0;   // newStars x coinsPerNewStar
+  bool saved = false;   // the whole outcome reached the disk (else it stays in memory, see below)
 };
-// The end of a won level: the larger of stored and earned stars, the best score, and the unlock of
-// the next level (none after the last). Flushes the store.
-WinResult RecordWin(int level, int stars, int score, int previousHighScore);
+// The end of a won level, all or nothing: the larger of stored and earned stars, the best score,
+// the unlock of the next level (none after the last) and the coin bonus go to the progress file in
+// one flush; the bonus then moves into the coin balance (SettleWinCoins). A process killed between
+// the two writes is repaired by RepairAtStart. A failed flush leaves the win in memory and pays
+// nothing yet; the next save point writes and pays it.
+WinResult RecordWin(int level, int stars, int score, int previousHighScore, int coinsPerNewStar = 0);
+// Pays into the balance the win coins the progress file holds and the balance has not had (one write
+// of the platform store). Only from a progress file that is on disk as it is in memory; false when
+// something is still to be paid.
+bool SettleWinCoins();
+// At start: pays what a win recorded before the process died (see RecordWin).
+void RepairAtStart();
+// Writes the progress file and pays what it records. The save point of every caller.
+bool Save();
 
 std::int32_t GetCoins();
 void SetCoins(std::int32_t coins);

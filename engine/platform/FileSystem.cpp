@@ -72,6 +72,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
 bool RemoveFile(const std::string& path) { return !Injected("remove") && ::unlink(path.c_str()) == 0; }
 
 void SyncFolder(const std::string& folder) {
+  if (Injected("syncdir")) return;
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return;
   ::fsync(dir);

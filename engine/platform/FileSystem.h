@@ -43,7 +43,7 @@ int ProcessId();
 bool ProcessAlive(int pid);
 
 // Tests: called before each call that changes the disk (by name: "create", "write", "fsync",
-// "close", "rename", "remove"); a non-zero result fails that call with that errno.
+// "close", "rename", "remove", "syncdir"); a non-zero result fails that call with that errno.
 using FaultHook = std::function<int(std::string_view call)>;
 void SetFaultHookForTesting(FaultHook hook);
 

@@ -7,7 +7,7 @@
 
 namespace content {
 
-constexpr float kEffectsVolume = 0.6f;
+constexpr float kEffectsVolume = 0.5f;
 constexpr float kMusicVolume = 0.5f;
 
 engine::GameObject* CreateSoundManager() {

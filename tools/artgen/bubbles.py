@@ -187,21 +187,33 @@ def _ice_facets(s, op):
         s.path(d, fill="none", stroke="#ffffff", stroke_width=2, stroke_opacity=op, stroke_linejoin="round")
 
 
-@asset("bubble_frozen", B, B, G, "frozen bubble (12): a block of ice that thaws when neighbours pop")
+@asset("bubble_frozen", B, B, G, "frozen bubble (12): a block of ice that thaws when neighbours pop",
+       "a faceted hexagonal crystal, white and pale cyan: no round glossy body, so it never reads as blue")
 def frozen(s):
-    glass_ball(s, "#7fd6ff", "#f4feff", "#2c7cc0")
-    _ice_facets(s, 0.55)
-    g = s.lin(0, 30, 0, 100, [(0, "#ffffff"), (1, "#bfeeff")])
+    rim = regular(64, 64, 62, 6, rot=-90)
+    s.path(rounded_poly_path(rim, 10), fill="#1d5f86")
+    body = s.lin(20, 8, 108, 120, [(0, "#ffffff"), (0.45, "#e4f8ff"), (1, "#a9def5")])
+    s.path(rounded_poly_path(regular(64, 64, 57, 6, rot=-90), 8), fill=body)
+    # facets: lighter top, shaded bottom, like a cut crystal
+    top = regular(64, 64, 57, 6, rot=-90)
+    s.poly([top[5], top[0], top[1], (64, 64)], fill="#ffffff", opacity=0.75)
+    s.poly([top[2], top[3], top[4], (64, 64)], fill="#7cc4e6", opacity=0.45)
+    for p in top:
+        s.line(64, 64, p[0], p[1], stroke="#ffffff", stroke_width=2, stroke_opacity=0.8)
+    # a deep-cyan snowflake over the facets
     for i in range(3):
-        a = i * 60
-        s.add(f'<rect x="60" y="38" width="8" height="52" rx="4" fill="{g}" stroke="#2c7cc0" stroke-width="1.5" '
-              f'transform="rotate({a} 64 64)"/>')
+        s.add(f'<rect x="61" y="34" width="6" height="60" rx="3" fill="#1f86b8" transform="rotate({i * 60} 64 64)"/>')
     for i in range(6):
         a = math.radians(i * 60 - 90)
-        x, y = 64 + math.cos(a) * 20, 64 + math.sin(a) * 20
-        s.circle(x, y, 5, fill="#ffffff", stroke="#2c7cc0", stroke_width=1.5)
-    s.circle(64, 64, 7, fill="#ffffff", stroke="#2c7cc0", stroke_width=1.5)
-    gloss_top(s)
+        x, y = 64 + math.cos(a) * 22, 64 + math.sin(a) * 22
+        for side in (-1, 1):
+            b = a + side * math.radians(40)
+            s.line(x, y, x + math.cos(b) * 9, y + math.sin(b) * 9, stroke="#1f86b8", stroke_width=4,
+                   stroke_linecap="round")
+    s.circle(64, 64, 7, fill="#ffffff", stroke="#1f86b8", stroke_width=3)
+    # frost sparkles at the corners
+    for x, y, r in ((34, 26, 7), (98, 40, 5), (92, 98, 6)):
+        icons.sparkle(s, x, y, r, "#ffffff", 0.95)
 
 
 @asset("frozen_layer", B, B, O, "ice layer laid over a bubble that is still frozen",
@@ -333,35 +345,42 @@ for _n in (1, 2, 3):
 
 # -- bumpers ------------------------------------------------------------------------------------
 
+# A bumper is a steel plate, not a bubble: dark octagon, rivets, a coloured rim per design and the
+# rubber bar, so it is never taken for a colour bubble at a glance.
 BUMPERS = {
-    1: (("#ff5a2a", "#ffc89a", "#a01e00"), "#ffffff", "#ff2a4a"),
-    2: (("#2a8aff", "#b8e2ff", "#0a3a9a"), "#ffffff", "#ffd21a"),
-    3: (("#32c24a", "#caffb0", "#0a6a1e"), "#ffffff", "#ff7ad8"),
+    1: ("#ff7a2a", "#ff2a4a"),
+    2: ("#3aa0ff", "#ffd21a"),
+    3: ("#3ad25a", "#ff7ad8"),
 }
 
 
 def _bumper(n):
-    (main, light, dark), stripe, accent = BUMPERS[n]
+    rim, accent = BUMPERS[n]
 
     def build(s):
-        glass_ball(s, main, light, dark)
-        s.circle(64, 64, 50, fill="none", stroke="#ffffff", stroke_width=3, stroke_opacity=0.45)
+        plate = regular(64, 64, 63, 8, rot=-90 + 22.5)
+        s.path(rounded_poly_path(plate, 9), fill=OUTLINE)
+        steel = s.lin(0, 8, 0, 120, [(0, "#9aa4b6"), (0.5, "#5a6376"), (1, "#343a48")])
+        s.path(rounded_poly_path(regular(64, 64, 58, 8, rot=-90 + 22.5), 8), fill=steel)
+        s.path(rounded_poly_path(regular(64, 64, 52, 8, rot=-90 + 22.5), 7), fill="none", stroke=rim,
+               stroke_width=5)
+        for p in regular(64, 64, 44, 8, rot=-90 + 22.5):
+            s.circle(p[0], p[1], 3.2, fill="#c9d1de", stroke=OUTLINE, stroke_width=1.2)
         # the rubber bar gives the bounce direction: it lies along the design's 0 degree axis
         s.rect(10, 50, 108, 28, rx=14, fill=OUTLINE)
         g = s.lin(0, 52, 0, 76, [(0, "#ffffff"), (0.45, accent), (1, shade(accent, -0.4))])
         s.rect(13, 53, 102, 22, rx=11, fill=g)
         for x in range(26, 110, 16):
-            s.rect(x, 53, 6, 22, fill=stripe, opacity=0.55)
+            s.rect(x, 53, 6, 22, fill="#ffffff", opacity=0.5)
         for x in (20, 108):
             s.circle(x, 64, 6, fill="#dfe6ee", stroke=OUTLINE, stroke_width=2)
         for sy in (-1, 1):
-            y0 = 64 + sy * 22
-            s.polyline([(52, y0 - sy * 2), (64, y0 + sy * 6), (76, y0 - sy * 2)], fill="none", stroke="#ffffff",
-                       stroke_width=5, stroke_linecap="round", stroke_linejoin="round", stroke_opacity=0.9)
-        gloss_top(s, k=0.8)
+            y0 = 64 + sy * 24
+            s.polyline([(50, y0 - sy * 3), (64, y0 + sy * 6), (78, y0 - sy * 3)], fill="none", stroke="#ffffff",
+                       stroke_width=5, stroke_linecap="round", stroke_linejoin="round", stroke_opacity=0.95)
     ident = {1: "22, 29, 30", 2: "23, 33, 34", 3: "41-43"}[n]
     asset(f"bumper_{n}", B, B, G, f"bumper design {n}, identifiers {ident}",
-          "the rubber bar lies along 0 degrees; the catalogue rotates it by -60 and +60")(build)
+          "a steel plate with a coloured rim; the rubber bar lies along 0 degrees; the catalogue rotates it by -60 and +60")(build)
 
 
 for _n in (1, 2, 3):

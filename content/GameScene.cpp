@@ -108,7 +108,8 @@ GameObject* BuildThrower(Vector3 at) {
   GameObject* thrower = GameObject::Create("Thrower");
   thrower->transform().localPosition = at;
   auto* ske = thrower->AddComponent<engine::SkeletonAnimation>("anim/thrower");
-  ske->sortingOrder = 6;
+  // Behind the bubbles: the loaded one sits in the sling, in front of the thrower's ear.
+  ske->sortingOrder = -8;
   return thrower;
 }
 
@@ -223,7 +224,8 @@ void BuildGameScene() {
       {1, 1, 1, 0.35f};
   GameObject* barrel =
       ui::Sprite("Barrel", nullptr, "art/barrel", {0.95f, 0.76f}, {kWaiting.x, kWaiting.y - 0.24f, 0.5f}, -1)->gameObject();
-  GameObject* thrower = BuildThrower({0.95f, -4.35f, 0});
+  // The sling's fork under the loaded bubble, so the thrower holds it rather than stands beside it.
+  GameObject* thrower = BuildThrower({-0.34f, -4.12f, 0});
   gc->skeAnim = thrower->GetComponent<engine::SkeletonAnimation>();
   ui::Sprite("MovesBadge", nullptr, "art/hud_moves", {0.85f, 0.85f}, {-a + 0.6f, -4.25f, 0.5f}, 0);
   engine::TextMesh* remain = ui::WorldText("txtRemain", nullptr, "0", 0.42f, {-a + 0.6f, -4.3f, 0}, 4);

@@ -65,6 +65,10 @@ TEST(SimCommand, BadCommandLinesGiveOneErrorLineAndAFailingStatus) {
       {{"--verify", "--jobs", "0"}, "--jobs"},
       {{"--level", "1", "--aim-noise", "2"}, "--aim-noise needs --bot greedy"},
       {{"--level", "1", "--bot", "greedy", "--aim-noise", "90"}, "--aim-noise"},
+      {{"--level", "1", "--shots", "booster:hammer"}, "names no booster"},
+      {{"--level", "1", "--coins", "-5"}, "--coins"},
+      {{"--level", "1", "--boosters", "many"}, "--boosters"},
+      {{"--verify", "--coins", "10"}, "--coins cannot be used with --verify"},
       {{"--level", Fixture("sim/missing.json")}, "cannot read level file"},
       {{"--level", Fixture("sim/broken.json")}, "broken level file"},
   };
@@ -203,6 +207,39 @@ TEST(SimCommand, Level1ReplayPrintsWellFormedLines) {
   EXPECT_EQ(result, lastState == "playing" ? "stopped" : lastState);
   EXPECT_EQ(int64_t(end["shots"]), thrown);
   EXPECT_EQ(int64_t(end["stars"]) > 0, result == "won");
+}
+
+TEST(SimCommand, BoosterActionsSpendTheCountsEachShotLineShows) {
+  SimRun r = Sim({"--level", "1", "--coins", "55", "--boosters", "1", "--shots",
+                  "booster:rainbow,90,booster:rainbow,booster:superaim,booster:antideath,booster:superswap"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 8u);
+  simdjson::dom::parser parser;
+  struct Expected {
+    const char* action;
+    int rainbow, superaim, superswap, antideath;
+  } expected[] = {
+      {"booster:rainbow", 0, 1, 1, 1},   {"90", 0, 1, 1, 1},
+      {"booster:rainbow", 0, 1, 1, 1},   // none left: the store opened and was closed again
+      {"booster:superaim", 0, 0, 1, 1},  {"booster:antideath", 0, 0, 1, 1},  // level 1 has no death bubble
+      {"booster:superswap", 0, 0, 0, 1},
+  };
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(lines[i + 1].substr(0, 60));
+    std::string copy = lines[i + 1];
+    simdjson::dom::element shot = parser.parse(copy);
+    EXPECT_EQ(std::string_view(shot["action"].get_string()), expected[i].action);
+    simdjson::dom::element counts = shot["boosters"];
+    EXPECT_EQ(int64_t(counts["rainbow"]), expected[i].rainbow);
+    EXPECT_EQ(int64_t(counts["superaim"]), expected[i].superaim);
+    EXPECT_EQ(int64_t(counts["superswap"]), expected[i].superswap);
+    EXPECT_EQ(int64_t(counts["antideath"]), expected[i].antideath);
+    EXPECT_EQ(int64_t(counts["dragonegg"]), 1);
+    EXPECT_EQ(int64_t(counts["antizaviruz"]), 1);
+    EXPECT_EQ(int64_t(counts["antidrain"]), 1);
+    EXPECT_EQ(int64_t(shot["coins"]), 55);
+  }
 }
 
 // Level 100 pops a lantern-fill overlay with its first throw: the greedy bot taps the full green

@@ -24,7 +24,17 @@ std::string GridJson(const std::vector<Cell>& grid) {
 
 std::string ActionText(const Action& a) {
   if (a.lantern) return "lantern:" + std::to_string(a.lantern);
+  if (a.booster >= 0) return std::string("booster:") + BOOSTER_NAMES[a.booster];
   return a.swap ? "swap" : FormatAngle(a.angle);
+}
+
+std::string BoostersJson(const std::array<int, 7>& counts) {
+  std::string s = "{";
+  for (int i = 0; i < 7; ++i) {
+    if (i) s += ',';
+    s += JsonLine::Quote(BOOSTER_NAMES[i]) + ':' + std::to_string(counts[i]);
+  }
+  return s + "}";
 }
 
 // Fill levels with two decimals; a lantern the level does not have is null.
@@ -47,7 +57,7 @@ std::string LanternsJson(const std::array<double, 4>& fills) {
 
 bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std::string& error) {
   SimGame game;
-  if (!game.Open(o.level, o.levelPath, o.seed, error, o.extraMoves)) return false;
+  if (!game.Open(o.level, o.levelPath, o.seed, error, o.extraMoves, o.coins, o.boosters)) return false;
 
   Snapshot start = game.Snap();
   if (out) {
@@ -97,7 +107,9 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
           .Field("remaining", s.remaining)
           .Field("state", s.state)
           .Raw("lanterns", LanternsJson(s.lanterns))
-          .Field("effect", s.effect);
+          .Field("effect", s.effect)
+          .Raw("boosters", BoostersJson(s.boosters))
+          .Field("coins", s.coins);
       *out << line.str();
     }
     if (stalled) break;

@@ -15,6 +15,12 @@
 #include "engine/Harness.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "bubble/BoosterManager.h"
+#include "bubble/CoinManager.h"
+#include "bubble/Configurations.h"
+#include "bubble/ICartController.h"
+#include "engine/PlatformPrefs.h"
+#include "engine/ui/UIButton.h"
 #include "engine/render/Camera.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
@@ -62,7 +68,8 @@ SimGame::~SimGame() {
 }
 
 
-bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves) {
+bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves,
+                   int coins, int boosters) {
   engine::Debug::SetConsoleEnabled(false);
   MapData map;
   if (!path.empty()) {
@@ -94,6 +101,11 @@ bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::
   GlobalData::DataLoaded = true;
   GlobalData::SetCurrentLevel(level);
   Utilities::PlayerPrefs::Reload();
+  // The harness gave the run a fresh data folder: these go into its platform store only.
+  if (coins >= 0) engine::PlatformPrefs::SetInt(CoinManager::KEY_COIN, coins);
+  if (boosters >= 0)
+    for (int i = 0; i < Configurations::BoosterItem::BOOSTER_COUNT; ++i)
+      engine::PlatformPrefs::SetInt(CoinManager::KEYITEM[i], boosters);
   content::RegisterGameScene();
   if (!scene_->harness.LoadScene("GameScene")) {
     error = "the game scene did not load";
@@ -178,6 +190,7 @@ bool SimGame::Act(const Action& action) {
   engine::Harness& h = scene_->harness;
   engine::Vector3 target;
   thrownEffect_ = 0;
+  if (action.booster >= 0) return PressBooster(action.booster);
   if (action.lantern) {
     // A tap on the lantern's button, where it is on screen.
     const Bottle::Lantern* l = Bottle::ByType(action.lantern);
@@ -220,6 +233,25 @@ bool SimGame::Act(const Action& action) {
   return WaitUntilReady();
 }
 
+bool SimGame::PressBooster(int item) {
+  GameplayController* gc = GameplayController::Instance;
+  BoosterManager* bar = gc ? gc->booster.get() : nullptr;
+  engine::GameObject* button = bar ? bar->Button(item) : nullptr;
+  if (!button) return WaitUntilReady();
+  // The press lands on the button's icon, as a player's would: a guard the level does not show and
+  // a button switched off cannot be pressed.
+  if (auto* icon = button->transform().GetChild(BoosterManager::ICON)->gameObject()->GetComponent<engine::UIButton>();
+      icon && icon->interactable() && button->activeInHierarchy())
+    icon->Click();
+  Step(1);
+  // None left opens the store: the player closes it again.
+  for (int i = 0; i < 10 && bar->shop && bar->shop->IsShown(); ++i) {
+    bar->shop->BackKey();
+    Step(40);
+  }
+  return WaitUntilReady();
+}
+
 bool SimGame::Playing() const {
   GameplayController* gc = GameplayController::Instance;
   return gc && !gc->gameEnded && !stalled_;
@@ -253,6 +285,9 @@ Snapshot SimGame::Snap() const {
   if (Bottle* bottle = gc->bottles.get())
     for (int type = 1; type <= 4; ++type) s.lanterns[type - 1] = bottle->FillLevel(type);
   s.effect = thrownEffect_;
+  for (int i = 0; i < Configurations::BoosterItem::BOOSTER_COUNT; ++i)
+    s.boosters[i] = engine::PlatformPrefs::GetInt(CoinManager::KEYITEM[i], 0);
+  s.coins = engine::PlatformPrefs::GetInt(CoinManager::KEY_COIN, 0);
   if (gc->victoryAnnounced > 0)
     s.state = "won";
   else if (gc->defeatAnnounced > 0)

@@ -24,6 +24,8 @@ struct Snapshot {
   // The fill of each lantern (red, blue, green, yellow); -1 for one the level does not have.
   std::array<double, 4> lanterns{-1, -1, -1, -1};
   int effect = 0;  // power bits of the bubble the last action threw
+  std::array<int, 7> boosters{};   // the count of each booster, in BOOSTER_NAMES order
+  int coins = 0;
 };
 
 struct Outcome {
@@ -41,7 +43,10 @@ class SimGame {
 
   // Reads the level (a shipped number or a file) and opens the game scene until the first aim is
   // possible. False with a one-line reason when the level cannot be played.
-  bool Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves = 0);
+  // coins and boosters (each booster's count) are stored before the scene starts; -1 leaves them
+  // as a fresh installation has them.
+  bool Open(int level, const std::string& path, std::uint64_t seed, std::string& error, int extraMoves = 0,
+            int coins = -1, int boosters = -1);
 
   // Applies one action and waits until the board has settled (or the level ended).
   // False when the game did not come back to rest within its frame budget.
@@ -63,6 +68,7 @@ class SimGame {
   struct Scene;
   bool Step(int frames);
   bool WaitUntilReady();
+  bool PressBooster(int item);
   std::unique_ptr<Scene> scene_;
   double minAngle_ = 10, maxAngle_ = 170;
   long frames_ = 0;

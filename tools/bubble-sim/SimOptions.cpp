@@ -38,8 +38,17 @@ bool ParseShots(std::string_view list, std::vector<Action>& out, std::string& er
         error = "--shots: '" + std::string(item) + "' names no lantern (lantern:1 to lantern:4)";
         return false;
       }
+    } else if (item.substr(0, 8) == "booster:") {
+      std::string_view name = item.substr(8);
+      for (int i = 0; i < 7; ++i)
+        if (name == BOOSTER_NAMES[i]) a.booster = i;
+      if (a.booster < 0) {
+        error = "--shots: '" + std::string(item) +
+                "' names no booster (rainbow, superaim, superswap, dragonegg, antizaviruz, antideath, antidrain)";
+        return false;
+      }
     } else if (!ParseDouble(item, a.angle) || a.angle < 0 || a.angle > 180) {
-      error = "--shots: '" + std::string(item) + "' is neither an angle from 0 to 180, 'swap' nor 'lantern:T'";
+      error = "--shots: '" + std::string(item) + "' is neither an angle from 0 to 180, 'swap', 'lantern:T' nor 'booster:NAME'";
       return false;
     }
     out.push_back(a);
@@ -63,7 +72,7 @@ bool ParseRange(std::string_view text, int& first, int& last) {
 
 const char* Usage() {
   return "usage: bubble-sim --level N|PATH [--seed S] [--shots LIST] [--bot greedy|random] [--max-shots K]\n"
-         "                  [--aim-noise D] [--extra-moves N]\n"
+         "                  [--aim-noise D] [--extra-moves N] [--coins N] [--boosters N]\n"
          "       bubble-sim --verify [--levels A-B] [--runs R] [--jobs J] [--report FILE] [--aim-noise D]\n"
          "                  [--extra-moves N]\n";
 }
@@ -95,7 +104,8 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
       continue;
     }
     static const std::string_view withValue[] = {"--level", "--seed",   "--shots", "--bot",   "--max-shots",
-                                                 "--levels", "--runs", "--jobs",  "--report", "--aim-noise", "--extra-moves"};
+                                                 "--levels", "--runs", "--jobs",  "--report", "--aim-noise", "--extra-moves",
+                                                 "--coins", "--boosters"};
     bool known = false;
     for (std::string_view name : withValue) known = known || arg == name;
     if (!known) return fail("unknown option '" + arg + "'");
@@ -135,6 +145,10 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
     } else if (arg == "--extra-moves") {
       if (!ParseInteger(std::string_view(value), o.extraMoves) || o.extraMoves < 0 || o.extraMoves > 500)
         return fail("--extra-moves: '" + value + "' is not a count from 0 to 500");
+    } else if (arg == "--coins" || arg == "--boosters") {
+      int& target = arg == "--coins" ? o.coins : o.boosters;
+      if (!ParseInteger(std::string_view(value), target) || target < 0 || target > 1'000'000'000)
+        return fail(arg + ": '" + value + "' is not a count from 0 to 1000000000");
     } else if (arg == "--levels") {
       if (!ParseRange(value, o.firstLevel, o.lastLevel))
         return fail("--levels: '" + value + "' is not a range A-B within 1-300");
@@ -147,7 +161,8 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
       o.reportPath = value;
     }
     if (arg == "--aim-noise" || arg == "--extra-moves") continue;  // alone or in a verification
-    bool single = arg == "--level" || arg == "--seed" || arg == "--shots" || arg == "--bot" || arg == "--max-shots";
+    bool single = arg == "--level" || arg == "--seed" || arg == "--shots" || arg == "--bot" || arg == "--max-shots" ||
+                  arg == "--coins" || arg == "--boosters";
     if (single) {
       singleOnly = true;
       singleName = arg;

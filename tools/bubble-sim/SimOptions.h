@@ -9,12 +9,17 @@
 namespace sim {
 
 // One action of a replay: an aim angle in degrees (0 right, 90 up), a tap on the swap area, or a
-// tap on a lantern (1 red, 2 blue, 3 green, 4 yellow).
+// tap on a lantern (1 red, 2 blue, 3 green, 4 yellow) or a press on a booster's button (booster:NAME).
 struct Action {
   bool swap = false;
   double angle = 90;
   int lantern = 0;
+  int booster = -1;  // Configurations::BoosterItem 0-6, or -1
 };
+
+// The booster names of the booster:NAME action and of the "boosters" counts, in booster order.
+inline constexpr const char* BOOSTER_NAMES[7] = {"rainbow",     "superaim",  "superswap", "dragonegg",
+                                                 "antizaviruz", "antideath", "antidrain"};
 
 enum class Bot { None, Greedy, Random };
 
@@ -34,6 +39,9 @@ struct SimOptions {
   // Bubbles added to the level's move count before play: a what-if for calibration (how many
   // throws a run that ran out would have needed). The level file is not changed.
   int extraMoves = 0;
+  // The balance and the count of each booster at the start (-1: what a fresh installation has).
+  int coins = -1;
+  int boosters = -1;
 
   // Verification.
   int firstLevel = 1, lastLevel = 300;

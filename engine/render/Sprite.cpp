@@ -17,6 +17,13 @@ std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Cache() {
 
 unsigned g_nextId = 0;
 
+// What a sprite whose file is missing or broken shows: a magenta square with a cross, which no art
+// of the game uses, so the fault is seen at once (and the object can still be told apart).
+constexpr std::string_view kPlaceholderSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+    R"(<rect x="4" y="4" width="92" height="92" fill="#ff00ff" stroke="#000000" stroke-width="8"/>)"
+    R"(<path d="M12 12 L88 88 M88 12 L12 88" stroke="#000000" stroke-width="10"/></svg>)";
+
 // The numeric value of attribute name inside the <svg ...> tag, or 0.
 float Attribute(std::string_view tag, std::string_view name, std::string* raw = nullptr) {
   size_t at = 0;
@@ -68,10 +75,17 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view resourcePath) {
   auto path = Resources::FindPath(withExt);
   std::optional<std::string> text;
   if (path) text = ReadWholeFile(*path);
-  if (!text || text->find("<svg") == std::string::npos) {
-    Debug::LogError("Sprite: cannot read SVG '" + withExt + "'" + (path ? " (" + *path + " is not an SVG file)" : " (no such file under data/)"));
-    cache[key] = nullptr;
-    return nullptr;
+  const char* fault = !path                                          ? "no such file under data/"
+                      : !text                                         ? "cannot be read"
+                      : text->find("<svg") == std::string::npos      ? "is not an SVG file"
+                      : text->find("</svg>") == std::string::npos    ? "is cut short (no closing </svg>)"
+                                                                      : nullptr;
+  if (fault) {
+    Debug::LogError("Sprite: cannot read SVG '" + withExt + "' (" + (path ? *path + " " : std::string()) + fault +
+                    "); a placeholder is drawn instead");
+    auto s = Make(key, std::string(kPlaceholderSvg), true);
+    cache[key] = s;
+    return s;
   }
   auto s = FromSvg(key, std::move(*text));
   cache[key] = s;
@@ -79,7 +93,12 @@ std::shared_ptr<const Sprite> Sprite::Load(std::string_view resourcePath) {
 }
 
 std::shared_ptr<const Sprite> Sprite::FromSvg(std::string name, std::string svg) {
+  return Make(std::move(name), std::move(svg), false);
+}
+
+std::shared_ptr<const Sprite> Sprite::Make(std::string name, std::string svg, bool placeholder) {
   auto s = std::make_shared<Sprite>();
+  s->placeholder_ = placeholder;
   s->name_ = std::move(name);
   s->pixelSize_ = DeclaredSize(svg);
   s->svg_ = std::move(svg);

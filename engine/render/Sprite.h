@@ -11,7 +11,8 @@ namespace engine {
 
 class Sprite {
  public:
-  // Cached by path. A missing or unreadable file logs one error and gives null.
+  // Cached by path. A missing, unreadable or cut-short file logs one error and gives a placeholder
+  // picture (placeholder() true), so the object stays visible.
   static std::shared_ptr<const Sprite> Load(std::string_view resourcePath);
   // A sprite from SVG text held in memory (tests, generated art).
   static std::shared_ptr<const Sprite> FromSvg(std::string name, std::string svg);
@@ -25,12 +26,15 @@ class Sprite {
   Vector2 worldSize() const { return pixelSize_ / pixelsPerUnit; }
   float pixelsPerUnit = 100;
   unsigned id() const { return id_; }
+  bool placeholder() const { return placeholder_; }
 
  private:
+  static std::shared_ptr<const Sprite> Make(std::string name, std::string svg, bool placeholder);
   std::string name_;
   std::string svg_;
   Vector2 pixelSize_{100, 100};
   unsigned id_ = 0;
+  bool placeholder_ = false;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessRenderer.h"
@@ -158,6 +160,41 @@ TEST_F(ScreenshotTest, TurnsFlipsPivotsAndRadialFillLandOnTheRightPixels) {
   };
   for (const Case& c : cases) EXPECT_TRUE(Near(r.ReadPixel(c.x, c.y), c.r, c.g, c.b)) << c.what;
   r.SavePng(testsupport::ScreenshotPath("engine_transforms.png").string());
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite whose file is missing, not an SVG or cut short logs one error and is drawn as the
+// placeholder, so the object is seen (and found) instead of playing on invisibly.
+TEST_F(ScreenshotTest, MissingOrBrokenSpritesAreDrawnAsAPlaceholder) {
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "sprite-faults";
+  std::filesystem::create_directories(dir / "svg");
+  std::filesystem::copy_file(std::string(BUBBLE_FIXTURES_DIR) + "/svg/cut_short.svg", dir / "svg/cut_short.svg",
+                             std::filesystem::copy_options::overwrite_existing);
+  { std::ofstream(dir / "svg/not_svg.svg") << "just text"; }
+  Resources::SetRoots({dir.string()});
+  for (const char* name : {"svg/missing", "svg/not_svg", "svg/cut_short"}) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    HeadlessRenderer r(540, 960);
+    ASSERT_TRUE(r.ok());
+    SpritePtr s = Sprite::Load(name);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->placeholder());
+    EXPECT_EQ(Sprite::Load(name), s);  // cached: the error is said once
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Sprite: cannot read SVG '") + name + ".svg'"));
+    h.Build([&] {
+      auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+      cam->backgroundColor = {0, 0, 0, 1};
+      GameObject::Create("bubble")->AddComponent<SpriteRenderer>(s)->size = {2, 2};
+    });
+    Graphics::DrawFrame(r);
+    EXPECT_TRUE(Near(r.ReadPixel(270 - 40, 480 - 70), 1, 0, 1)) << "no magenta where the sprite stands";
+    World::Get().DestroyAll();
+  }
 }
 
 }  // namespace

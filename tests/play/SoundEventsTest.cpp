@@ -233,6 +233,7 @@ TEST(SoundEvents, ADropOfHundredsOfBubblesIsACascadeNotABurst) {
     longest = std::max(longest, starts[i].time - starts[0].time);
   }
   EXPECT_GE(longest, 0.15) << "spread over a run, not one instant";
+  std::printf("300 pops asked for in one frame: %zu played over %.2f s\n", starts.size(), longest);
   auto mix = s.rec().Mix(0, 2);
   EXPECT_EQ(mix.clipped, 0);
   EXPECT_LT(mix.peak, 1.0);

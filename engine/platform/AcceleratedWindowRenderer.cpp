@@ -22,8 +22,8 @@ void AcceleratedWindowRenderer::UpdateView() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   view_ = Letterbox(w, h, aspect_);
-  // Textures for about four screens of art; the rest is made again when drawn.
-  drawer_->SetBudget(static_cast<std::size_t>(view_.w) * view_.h * 4 * 4);
+  // Textures for about three screens of art; the rest is made again when drawn.
+  drawer_->SetBudget(static_cast<std::size_t>(view_.w) * view_.h * 4 * 3);
 }
 
 void AcceleratedWindowRenderer::BeginFrame(Color clear) {

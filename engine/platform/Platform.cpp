@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -115,6 +118,11 @@ int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIG
 bool Platform::Open(const std::string& title, int width, int height, std::string* error) {
   State& s = S();
   if (s.window) return true;
+#if defined(__GLIBC__)
+  // One heap for every thread: the short-lived raster threads would otherwise each keep an arena
+  // of freed pixels resident for the rest of the run.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     Close();

@@ -33,6 +33,7 @@ void Copy(SDL_Surface* from, const SDL_Rect& r, SDL_Surface* to, int x, int y) {
 SurfaceWindowRenderer::SurfaceWindowRenderer(SDL_Window* window, float aspect)
     : window_(window), aspect_(aspect), drawer_(std::make_unique<SurfaceDrawer>()) {
   drawer_->SetDamageTracking(true);
+  drawer_->SetBackgroundRaster(true);
   Resize();
 }
 
@@ -59,8 +60,8 @@ void SurfaceWindowRenderer::Resize() {
   frame_ = SDL_CreateRGBSurfaceWithFormat(0, view_.w, view_.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (frame_) SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
   if (!drawer_->SetTarget(frame_)) Debug::LogError(std::string("Window: cannot draw into a frame of the window's size: ") + SDL_GetError());
-  // Rasters for about four screens of art; the rest is made again when drawn.
-  drawer_->SetBudget(static_cast<std::size_t>(view_.w) * view_.h * 4 * 4);
+  // Rasters for about three screens of art; the rest is made again when drawn.
+  drawer_->SetBudget(static_cast<std::size_t>(view_.w) * view_.h * 4 * 3);
   pending_.clear();
   exposed_ = true;
 }

@@ -1,10 +1,12 @@
 #include "engine/render/RasterWorker.h"
 
+#include <chrono>
+
 #include "engine/render/Rasterizer.h"
 
 namespace engine {
 
-RasterWorker::RasterWorker() : thread_([this] { Run(); }) {}
+RasterWorker::RasterWorker() = default;
 
 RasterWorker::~RasterWorker() {
   {
@@ -12,7 +14,7 @@ RasterWorker::~RasterWorker() {
     stop_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
   for (Done& d : done_)
     if (d.surface) SDL_FreeSurface(d.surface);
 }
@@ -21,6 +23,11 @@ void RasterWorker::Request(unsigned long long key, std::string svg, int side) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back({key, std::move(svg), side});
+    if (!running_) {
+      if (thread_.joinable()) thread_.join();  // it has left Run and takes the lock no more
+      running_ = true;
+      thread_ = std::thread([this] { Run(); });
+    }
   }
   wake_.notify_one();
 }
@@ -37,8 +44,10 @@ void RasterWorker::Run() {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-      if (stop_) return;
+      if (!wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !jobs_.empty(); }) || stop_) {
+        running_ = false;
+        return;
+      }
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Rasterises SVGs on a background thread, so a window resize or a sprite growing to a new size does
-// not stall the frame: the old raster is drawn scaled until the new one is ready.
+// not stall the frame: the old raster is drawn scaled until the new one is ready. The thread starts
+// with the first request and ends after two seconds without one, so a screen at rest keeps none.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -40,6 +41,7 @@ class RasterWorker {
   std::deque<Job> jobs_;
   std::vector<Done> done_;
   bool stop_ = false;
+  bool running_ = false;
   std::thread thread_;
 };
 

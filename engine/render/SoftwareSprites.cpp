@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
 
@@ -96,6 +97,70 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
     img.opaque0.push_back(static_cast<std::uint16_t>(best0));
     img.opaque1.push_back(static_cast<std::uint16_t>(best1));
   }
+}
+
+SoftwareSprites::SoftwareSprites() = default;
+SoftwareSprites::~SoftwareSprites() = default;
+
+namespace {
+unsigned long long Key(unsigned id, int side) { return (static_cast<unsigned long long>(id) << 32) | static_cast<unsigned>(side); }
+}  // namespace
+
+void SoftwareSprites::SetBackgroundRaster(bool on) {
+  if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+  if (!on) {
+    worker_.reset();
+    requested_.clear();
+  }
+}
+
+void SoftwareSprites::TakeBackgroundRasters() {
+  for (RasterWorker::Done& d : worker_->TakeDone()) {
+    requested_.erase(d.key);
+    auto [it, fresh] = cache_.try_emplace(d.key);
+    it->second.lastUsed = frame_;
+    if (fresh && d.surface) {
+      Fill(it->second, d.surface);
+      cachedBytes_ += it->second.px.size() * 4;
+    }
+    if (d.surface) SDL_FreeSurface(d.surface);  // an unreadable SVG stays an empty entry: asked once
+  }
+}
+
+SoftwareSprites::Image* SoftwareSprites::StandIn(unsigned id, int side) {
+  Image* best = nullptr;
+  int bestGap = 1 << 30;
+  for (auto& [key, img] : cache_) {
+    if ((key >> 32) != id || img.w <= 0) continue;
+    int gap = std::abs(static_cast<int>(key & 0xffffffffu) - side);
+    if (gap < bestGap) bestGap = gap, best = &img;
+  }
+  return best;
+}
+
+void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& wanted) {
+  if (!worker_) {
+    RasterAll(wanted);
+    return;
+  }
+  TakeBackgroundRasters();
+  std::vector<std::pair<const Sprite*, int>> quick;
+  for (auto [sprite, side] : wanted) {
+    unsigned long long key = Key(sprite->id(), side);
+    if (side <= 0 || cache_.count(key)) continue;
+    if (requested_.insert(key).second) worker_->Request(key, sprite->svg(), side);
+    if (!StandIn(sprite->id(), side)) quick.push_back({sprite, std::max(16, side / 4)});
+  }
+  RasterAll(quick);
+}
+
+const SoftwareSprites::Image* SoftwareSprites::Use(const Sprite& s, int side) {
+  if (!worker_) return Raster(s, side);
+  auto it = cache_.find(Key(s.id(), side));
+  Image* img = it != cache_.end() ? &it->second : StandIn(s.id(), side);
+  if (!img) return nullptr;
+  img->lastUsed = frame_;
+  return img->w > 0 ? img : nullptr;
 }
 
 const SoftwareSprites::Image* SoftwareSprites::Raster(const Sprite& s, int side) {

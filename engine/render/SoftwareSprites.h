@@ -4,6 +4,8 @@
 // fills). SDL's software renderer rotates by building a new surface per call, far too slow for a
 // full board; this draws a 1080 x 1920 frame of 500 sprites in a few milliseconds.
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
 #include <utility>
 #include <string>
 #include <unordered_map>
@@ -19,6 +21,8 @@ namespace engine {
 
 class SoftwareSprites {
  public:
+  SoftwareSprites();
+  ~SoftwareSprites();
   struct Image;
   // The raster a sprite draw uses (null: nothing to draw). Radial fills are not drawn here.
   const Image* SpriteImage(const SpriteDraw& d);
@@ -27,6 +31,14 @@ class SoftwareSprites {
   // Makes the rasters of these (sprite, side) pairs that are not cached yet, on a few threads at
   // once when there are several (a scene's first frame): the threads end with the call.
   void RasterAll(const std::vector<std::pair<const Sprite*, int>>& wanted);
+  // Window use: a size not made yet is asked of a background worker and drawn meanwhile from a
+  // stand-in (the nearest size of the same sprite already made, else a quick quarter-size one),
+  // so a new scene shows at once and a sprite settling at a new size never stalls a frame. Off
+  // (everything made when first drawn) for the headless back end and tests.
+  void SetBackgroundRaster(bool on);
+  // Makes, or asks for, the rasters of the frame's sprite draws; then Use finds each one.
+  void Prepare(const std::vector<std::pair<const Sprite*, int>>& wanted);
+  const Image* Use(const Sprite& s, int side);
   // A text as a sprite draw of its white raster; false when there is nothing to draw.
   bool TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& out);
   // Queued draws land, in order, at Flush.
@@ -78,6 +90,10 @@ class SoftwareSprites {
   std::unordered_map<std::string, Image> texts_;
   std::unordered_map<unsigned long long, Image> cache_;
   std::unordered_map<unsigned long long, int> exactAsks_;  // frames a sprite was wanted at one exact size
+  Image* StandIn(unsigned id, int side);
+  void TakeBackgroundRasters();
+  std::unique_ptr<class RasterWorker> worker_;
+  std::unordered_set<unsigned long long> requested_;  // in the worker's hands
   int frame_ = 0;
   CacheBudget budget_;
   std::size_t cachedBytes_ = 0;

@@ -42,11 +42,11 @@ void SurfaceDrawer::BeginFrame(Color clear) {
 
 // The frame's missing sprite rasters are made together, then every sprite finds its own.
 void SurfaceDrawer::Resolve() {
-  sprites_.RasterAll(wanted_);
+  sprites_.Prepare(wanted_);
   wanted_.clear();
   std::erase_if(items_, [this](Item& it) {
     if (it.kind != Item::Image || it.img) return false;
-    it.img = sprites_.Raster(*it.d.sprite, it.side);
+    it.img = sprites_.Use(*it.d.sprite, it.side);
     if (!it.img) return true;
     it.serial = it.img->serial;
     SoftwareSprites::Bounds(*it.img, it.d, it.box);

@@ -42,6 +42,8 @@ class SurfaceDrawer {
   Vector2 MeasureText(const std::string& text, float pixelHeight, bool bold);
 
   void SetBudget(std::size_t bytes) { sprites_.SetBudget(bytes); }
+  // See SoftwareSprites::SetBackgroundRaster.
+  void SetBackgroundRaster(bool on) { sprites_.SetBackgroundRaster(on); }
   void SceneChanged();
   // Pixels drawn again by the last frame that drew.
   long long lastDrawnArea() const { return drawnArea_; }

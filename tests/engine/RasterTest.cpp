@@ -9,6 +9,7 @@
 #include "engine/Harness.h"
 #include "engine/Resources.h"
 #include "engine/render/SdlDrawer.h"
+#include "engine/render/SoftwareSprites.h"
 
 using namespace engine;
 
@@ -43,6 +44,35 @@ TEST(RasterTest, NewSizeIsMadeInTheBackgroundWhileTheOldOneStandsIn) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0);
+}
+
+// The software window's rasters: a sprite never drawn before shows at once from a quick small
+// raster, then at its own size once the worker has made it; a broken SVG is reported once.
+TEST(RasterTest, SoftwareSpritesStandInAtOnceAndTheirOwnSizeWhenReady) {
+  Harness h;
+  Resources::SetRoots({BUBBLE_FIXTURES_DIR});
+  SpritePtr s = Sprite::Load("svg/green_circle");
+  ASSERT_TRUE(s);
+  SpritePtr broken = Sprite::FromSvg("broken", "<svg this is not");
+  {
+    SoftwareSprites sprites;
+    sprites.SetBackgroundRaster(true);
+    sprites.Prepare({{s.get(), 96}, {broken.get(), 96}});
+    const SoftwareSprites::Image* img = sprites.Use(*s, 96);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->w, 24);
+    EXPECT_FALSE(sprites.Use(*broken, 96));
+    for (int i = 0; i < 500 && img->w != 96; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      sprites.Prepare({{s.get(), 96}, {broken.get(), 96}});
+      img = sprites.Use(*s, 96);
+    }
+    EXPECT_EQ(img->w, 96);
+    EXPECT_FALSE(sprites.Use(*broken, 96));
+    sprites.Prepare({{s.get(), 200}});  // a job still running when the sprites go
+  }
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
+  Resources::ResetRoots();
 }
 
 TEST(RasterTest, SizeStepsGrowWithTheSize) {

@@ -45,7 +45,7 @@ void BuildTutorials(GameplayController* gc, GameSceneController* scene, BubblePr
   GameObject* host = GameObject::Create("TutorialController");
   host->transform().localPosition = {0, 0, -3};
   // The first child is the presenter, shown beside the picture panel.
-  engine::SpriteRenderer* paw = ui::Sprite("Presenter", host, "art/tutorial_hand", {0.9f, 0.9f}, {1.55f, -1.35f, -3},
+  engine::SpriteRenderer* paw = ui::Sprite("Presenter", host, "art/tutorial_hand", {0.9f, 0.9f}, {2.0f, -1.85f, -3},
                                            kOrder + 3);
   paw->transform().localEulerAngles = {0, 0, 20};
   auto* tut = host->AddComponent<TutorialController>();
@@ -57,7 +57,7 @@ void BuildTutorials(GameplayController* gc, GameSceneController* scene, BubblePr
   GameObject* help = GameObject::Create("TutorialHelp");
   help->transform().localPosition = {0, 0, -3};
   engine::SpriteRenderer* bubble = ui::Sprite("TextBubble", help, "art/tutorial_bubble", {4.6f, 1.8f}, {0, 0, -3}, kOrder);
-  engine::TextMesh* text = ui::WorldText("Text", bubble->gameObject(), "", 0.26f, {0, 0.22f, -3.1f}, kOrder + 1);
+  engine::TextMesh* text = ui::WorldText("Text", bubble->gameObject(), "", 0.23f, {0, 0.17f, -3.1f}, kOrder + 1);
   text->color = kInk;
   text->bold = true;
   bubble->gameObject()->SetActive(false);

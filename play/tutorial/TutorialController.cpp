@@ -9,7 +9,9 @@
 #include "engine/PlatformPrefs.h"
 #include "engine/Time.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -21,7 +23,7 @@ namespace {
 std::string TextOf(const std::string& key) { return BubblePrefabManager::GetTutorialText(key).value_or(std::string()); }
 
 // The text bubble's lines: words kept whole, about as many letters a line as the bubble holds.
-std::string WrapWords(const std::string& text, size_t perLine = 28) {
+std::string WrapWords(const std::string& text, size_t perLine = 26) {
   std::string out, word;
   size_t line = 0;
   auto flush = [&] {
@@ -45,6 +47,15 @@ std::string WrapWords(const std::string& text, size_t perLine = 28) {
   }
   flush();
   return out;
+}
+
+// Where an object is in the world: a screen element's centre, or a scene object's own position.
+engine::Vector3 WorldPosition(engine::GameObject* obj) {
+  if (auto* rect = obj->GetComponent<engine::RectTransform>()) {
+    engine::Vector2 c = rect->screenRect().center();
+    return engine::Camera::ScreenToWorldMain({c.x, c.y, 0});
+  }
+  return obj->transform().position();
 }
 
 void PlayState(engine::GameObject* obj, std::string_view state) {
@@ -174,7 +185,7 @@ void TutorialController::ShowTutorial(int level, int value) {
 
 void TutorialController::SetBoosterProperties(engine::GameObject* obj, const std::string& keyitem,
                                               const std::string& promotion) {
-  if (obj) arrowPos = obj->transform().position();
+  if (obj) arrowPos = WorldPosition(obj);
   if (engine::PlatformPrefs::GetInt(promotion, 0) != 0) return;
   engine::PlatformPrefs::SetInt(promotion, 1);
   engine::PlatformPrefs::SetInt(keyitem, engine::PlatformPrefs::GetInt(keyitem, 0) + 1);

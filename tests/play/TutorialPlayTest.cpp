@@ -4,6 +4,7 @@
 #include "bubble/BoosterManager.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/UIText.h"
 #include "play/tutorial/TutorialController.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct TutorialScene : playtest::PlayScene {
   }
   TutorialController* tut() const { return TutorialController::instance; }
   bool TextShown() const { return tut()->helpContent->activeSelf(); }
+  bool PanelShown() const { return tut()->tutorial->activeSelf(); }
   std::string Text() const { return tut()->txt->text; }
   // A touch on the board that throws only if nothing holds it back.
   void Tap() { Throw({0.3f, 1.0f, 0}); }
@@ -37,7 +39,7 @@ TEST(TutorialPlay, TheFirstLevelTeachesAtReadyGoAndAfterTheFirstThrowThenPlayGoe
   ASSERT_TRUE(s.loaded);
   ASSERT_TRUE(s.WaitForPlay());
   ASSERT_TRUE(s.TextShown());
-  EXPECT_EQ(s.Text(), "Tap where you want to throw!");  // the English text of tutorial_1_1_1
+  EXPECT_EQ(s.Text(), "Tap where you want to\nthrow!");  // the English text of tutorial_1_1_1, in lines
   EXPECT_TRUE(s.tut()->arrow->activeSelf());
   EXPECT_TRUE(s.tut()->isWaitingClick);
   ASSERT_TRUE(s.WaitForTurn());
@@ -51,11 +53,12 @@ TEST(TutorialPlay, TheFirstLevelTeachesAtReadyGoAndAfterTheFirstThrowThenPlayGoe
   s.Tap();
   EXPECT_EQ(s.gc()->SHOOT_COUNT, 1);
   s.harness.RunFrames(static_cast<int>(1.2f * FPS));
-  ASSERT_TRUE(s.TextShown());
   EXPECT_EQ(s.tut()->ItemShowing.text, "tutorial_1_1_2");
-  // Either a touch or six seconds: left alone, it goes after six.
-  s.harness.RunFrames(7 * FPS);
-  EXPECT_FALSE(s.TextShown());
+  ASSERT_TRUE(s.tut()->tutorial->activeSelf());  // a picture panel this time
+  EXPECT_EQ(s.tut()->tutorialText->text, "Match 3 bubbles of the same color to pop them!");
+  // Either a touch or six seconds: left alone, it goes after six (and half a second of closing).
+  s.harness.RunFrames(8 * FPS);
+  EXPECT_FALSE(s.tut()->tutorial->activeSelf());
   EXPECT_FALSE(s.tut()->IsWaiting());
   ASSERT_TRUE(s.WaitForTurn());
   s.Tap();
@@ -79,7 +82,8 @@ TEST(TutorialPlay, AShowOnceTutorialIsNotShownOnTheNextVisit) {
 TEST(TutorialPlay, TheSwapTutorialHoldsBackAimingUntilASwap) {
   TutorialScene s(3);
   ASSERT_TRUE(s.WaitForPlay());
-  ASSERT_TRUE(s.TextShown());
+  ASSERT_TRUE(s.PanelShown());
+  EXPECT_TRUE(s.tut()->arrow->activeSelf());  // at the waiting bubble
   EXPECT_TRUE(s.tut()->isWaitingSwap);
   ASSERT_TRUE(s.WaitForTurn());
   s.Tap();
@@ -87,7 +91,7 @@ TEST(TutorialPlay, TheSwapTutorialHoldsBackAimingUntilASwap) {
   s.Throw(s.gc()->WaitingPosition->transform().position());  // a tap on the swap area
   s.harness.RunFrames(FPS);
   EXPECT_FALSE(s.tut()->isWaitingSwap);
-  EXPECT_FALSE(s.TextShown());
+  EXPECT_FALSE(s.PanelShown());
   ASSERT_TRUE(s.WaitForTurn());
   s.Tap();
   EXPECT_EQ(s.gc()->SHOOT_COUNT, 1);

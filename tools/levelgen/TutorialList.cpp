@@ -30,25 +30,36 @@ struct Entry {
     std::vector<Arrow> arrows;
     Fills fills;
     const char* booster = "";
+    const char* picture = "";
 };
 
-// Where things sit on the portrait screen, in world units (camera half height 5, 6 wide): the
-// board above, the thrower at the bottom with the swap slot to its left, red and blue lanterns
-// on the left, green and yellow on the right, the booster bar along the bottom edge.
-constexpr Arrow AT_BOARD{UP, 0.0f, 1.2f};
-constexpr Arrow AT_SWAP{DOWN, -1.25f, -2.5f};  // over the waiting bubble at (-1.25, -3.55)
-constexpr Arrow AT_LEFT_WALL{LEFT, -2.3f, -0.5f};
-constexpr Arrow AT_RIGHT_WALL{RIGHT, 2.3f, -0.5f};
-constexpr Arrow AT_RED{DOWN, -2.3f, -1.6f};
-constexpr Arrow AT_BLUE{DOWN, -2.3f, -2.6f};
-constexpr Arrow AT_GREEN{DOWN, 2.3f, -1.6f};
-constexpr Arrow AT_YELLOW{DOWN, 2.3f, -2.6f};
-constexpr Arrow AT_KIT_COUNTER{UP, -2.2f, 4.0f};
-constexpr Arrow AT_MOVES{DOWN, 0.9f, -3.4f};
+// Where things sit on the game's screen, in world units (camera half height 5; at 540 x 960 the
+// field is 5.6 wide). An arrow's point is 0.4 below its position. The board hangs from the top;
+// the thrower stands at the bottom with the waiting bubble to its left at (-1.25, -3.55) and the
+// moves counter at (-2.2, -4.3); the lanterns are a block of two by two right of the thrower,
+// red (1.85, -3.1) and blue (2.46, -3.1) above green (1.85, -3.97) and yellow (2.46, -3.97); the
+// booster bar runs along the bottom edge at y = -4.7 and the kit counter is at the top right.
+constexpr Arrow AT_BOARD{UP, 0.0f, 0.9f};
+constexpr Arrow AT_SWAP{DOWN, -1.25f, -2.6f};
+constexpr Arrow AT_LEFT_WALL{LEFT, -2.3f, -1.95f};  // below the panel and the text bubble
+constexpr Arrow AT_RIGHT_WALL{RIGHT, 2.3f, -1.95f};
+constexpr Arrow AT_RED{DOWN, 1.85f, -2.2f};
+constexpr Arrow AT_BLUE{DOWN, 2.46f, -2.2f};
+constexpr Arrow AT_GREEN{RIGHT, 1.5f, -3.57f};   // from its left: red stands above it
+constexpr Arrow AT_YELLOW{RIGHT, 2.12f, -3.57f};  // from its left, over green: blue stands above it
+constexpr Arrow AT_KIT_COUNTER{UP, 2.25f, 4.6f};
+constexpr Arrow AT_MOVES{DOWN, -2.2f, -3.45f};
 // A booster tutorial points at the button it gives away; the game moves this arrow there.
-constexpr Arrow AT_BOOSTER{DOWN, 0.0f, -3.6f};
+constexpr Arrow AT_BOOSTER{DOWN, -1.3f, -3.8f};
 
-constexpr float TX = 0.0f, TY = 0.3f;
+// The text bubble: below the lowest rows of the early boards, above the thrower.
+constexpr float TX = 0.0f, TY = -0.9f;
+
+// Pictures of the tutorial panel (the game's catalogue lists the same names).
+constexpr const char* MATCH3 = "tut_match3";
+constexpr const char* SWAP = "tut_swap";
+constexpr const char* BOUNCE = "tut_bounce";
+constexpr const char* LANTERN = "tut_lantern";
 
 std::vector<Entry> Entries() {
     Fills red{true, false, false, false}, green{false, false, true, false}, blue{false, true, false, false},
@@ -56,13 +67,14 @@ std::vector<Entry> Entries() {
     Fills redGreen{true, false, true, false}, three{true, true, true, false}, all{true, true, true, true};
     return {
         {1, 1, "tutorial_1_1_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOARD}, {}, ""},
-        {1, 1, "tutorial_1_1_2", AFTER_FIRST_THROW, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOARD}, {}, ""},
+        {1, 1, "tutorial_1_1_2", AFTER_FIRST_THROW, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOARD}, {}, "", MATCH3},
         {1, 2, "tutorial_1_2_1", LEVEL_IS_SELECTED, AFTER_CLICK, TX, TY, {}, {}, ""},
         {1, 2, "tutorial_1_2_2", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_KIT_COUNTER}, {}, ""},
         {1, 2, "tutorial_1_2_3", AFTER_FIRST_THROW, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_MOVES}, {}, ""},
-        {1, 3, "tutorial_1_3_1", AFTER_READY_GO, SWAP_CLICK, TX, -1.0f, {AT_SWAP}, {}, ""},
-        {1, 4, "tutorial_1_4_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_LEFT_WALL, AT_RIGHT_WALL}, {}, ""},
-        {1, 5, "tutorial_1_5_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_RED}, {}, ""},
+        {1, 3, "tutorial_1_3_1", AFTER_READY_GO, SWAP_CLICK, TX, TY, {AT_SWAP}, {}, "", SWAP},
+        {1, 4, "tutorial_1_4_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_LEFT_WALL, AT_RIGHT_WALL}, {}, "",
+         BOUNCE},
+        {1, 5, "tutorial_1_5_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_RED}, {}, "", LANTERN},
         {1, 5, "tutorial_1_5_2", LANTERN_FILL, LANTERN_TO_FILL, TX, TY, {}, red},
         {1, 5, "tutorial_1_5_2", AFTER_FIRST_THROW, LANTERN_TO_FILL, TX, TY, {AT_RED}, red},
         {1, 5, "tutorial_1_5_3", LANTERN_IS_FULL, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOARD}, {}, ""},
@@ -143,7 +155,7 @@ std::string WriteTutorialList() {
         key("@text", e.text);
         key("@tutorialAppear", std::to_string(int(e.appear)));
         key("@sui", e.booster);
-        key("@useArtPrefab", "");
+        key("@useArtPrefab", e.picture);
         key("@world", std::to_string(e.world));
         key("@xloc", Num(e.x));
         key("@yloc", Num(e.y), !e.arrows.empty());

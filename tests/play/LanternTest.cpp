@@ -193,6 +193,32 @@ TEST(Lanterns, EachPowerBlastsItsCellsWithItsWaits) {
   }
 }
 
+// Every combination of two or three powers plays its blast to the end: the bubble stays for the
+// blast's own waits and then 1.1 s.
+TEST(Lanterns, CombinationsKeepTheirBubbleForTheirWaits) {
+  struct Case {
+    std::vector<int> types;  // lanterns tapped
+    int effectID;
+    float blast;
+  };
+  const Case cases[] = {
+      {{1, 2}, 3, 0.6f},      {{1, 3}, 5, 0.6f},       {{2, 3}, 6, 1.0f},       {{1, 2, 3}, 7, 4.5f},
+      {{1, 4}, 9, 1.4f},      {{2, 4}, 10, 2.2f},      {{1, 2, 4}, 11, 5.6f},   {{3, 4}, 12, 0.8f},
+      {{1, 3, 4}, 13, 5.1f},  {{2, 3, 4}, 14, 4.8f},
+  };
+  for (const Case& c : cases) {
+    LanternScene s;
+    for (int type : c.types) {
+      s.FillFull(type);
+      s.bottle()->UseBottle(type);
+    }
+    s.harness.RunSeconds(2.9f);
+    ASSERT_EQ(s.gc()->_loadedBubble->effectID, c.effectID);
+    Bubble* b = s.LandLoaded(5, 3);
+    EXPECT_NEAR(s.SecondsUntilGone(b, 12), c.blast + 1.1f, 0.15f) << "effect " << c.effectID;
+  }
+}
+
 TEST(Lanterns, TheDragonClearsNineRowsAfterItsBirdsFly) {
   LanternScene s;
   for (int type = 1; type <= 4; ++type) {

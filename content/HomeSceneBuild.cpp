@@ -7,6 +7,8 @@
 #include "content/SceneWidgets.h"
 #include "content/Scenes.h"
 #include "content/SoundManager.h"
+#include "content/StorePopups.h"
+#include "scenes/CartController.h"
 #include "content/UiBuild.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -141,6 +143,17 @@ void BuildHomeScene() {
   BuildOptionMenu(home, popups);
   BuildQuitMenu(home, popups);
   BuildFullScreen(home, popups);
+  CartController* shop = BuildStore(12, false);
+  engine::Ref<HomeScene> ref(home);
+  shop->setHomeState = [ref](int state) {
+    if (ref) ref->state = state;
+  };
+  home->shop = shop;
+  engine::UIButton* store = ui::Button("btnStore", canvas, "art/btn_store", {1, 1}, {60, 60}, {-112, -44});
+  engine::Ref<CartController> shopRef(shop);
+  store->AddListener([shopRef] {
+    if (shopRef) shopRef->OpenStorePopup();
+  });
 }
 
 }  // namespace content

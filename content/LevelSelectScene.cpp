@@ -7,6 +7,8 @@
 #include "content/SceneWidgets.h"
 #include "content/Scenes.h"
 #include "content/SoundManager.h"
+#include "content/StorePopups.h"
+#include "scenes/CartController.h"
 #include "content/UiBuild.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -92,19 +94,6 @@ void BuildPlayDialog(LevelSelectMap* map, GameObject* popups) {
   map->ConfirmPlayMenu = root;
 }
 
-// A small message popup with one button (the purchase confirmation and the coin warning).
-GameObject* MessagePopup(std::string name, GameObject* popups, std::string title, std::string message,
-                         LevelSelectMap* map, void (LevelSelectMap::*close)()) {
-  const float artHeight = 560;
-  auto [root, panel] =
-      w::DimmedPopup(std::move(name), popups, "Panel", "art/panel_dialog", artHeight, std::move(title), 0.3f);
-  ui::Text("Message", panel, std::move(message), 20, {0.5f, 0.5f}, {300, 70}, {0, 20}, w::kInk)->wrap = true;
-  w::OnClick(w::LabelButton("OK", panel, "art/btn_wide", L("OK"), {0, -80}, {150, 56}, 24), map, close);
-  // Animations are played on the popup's root.
-  w::Animated(root);
-  return root;
-}
-
 void BuildCloudCover(BranchPairSetup* branches) {
   GameObject* canvas = w::Canvas("CloudCanvas", 15);
   // A plain sky over the whole screen with a few small clouds: the cloud cover art drawn at full
@@ -144,11 +133,16 @@ void BuildLevelSelectScene() {
   BuildTopBar(map, w::Canvas("MapGui", 5));
   GameObject* popups = w::Canvas("Popups", 10);
   BuildPlayDialog(map, popups);
-  map->BoosterConfirmPopup = MessagePopup("BoosterConfirmPopup", popups, L("Purchase complete!"),
-                                          L("Booster added to your items!"), map,
-                                          &LevelSelectMap::CloseBoosterConfirmPopup);
-  map->NotEnoughPopup = MessagePopup("NotEnoughPopup", popups, L("Not enough coins!"),
-                                     L("You need more coins for this."), map, &LevelSelectMap::CloseWarning);
+  CartController* shop = BuildStore(12, false);
+  shop->playDialog = map->ConfirmPlayMenu;
+  shop->playDialogPanel = map->ConfirmPlayPopup;
+  map->shop = shop;
+  engine::UIButton* plus = ui::Button("StoreButton", map->FreeCoinRemainCoinText->gameObject()->transform().parent()->gameObject(),
+                                      "art/btn_plus_small", {1, 0.5f}, {34, 34}, {-4, 0});
+  engine::Ref<CartController> shopRef(shop);
+  plus->AddListener([shopRef] {
+    if (shopRef) shopRef->OpenStorePopup(true);
+  });
   BuildCloudCover(branches);
   BuildFade(map);
 }

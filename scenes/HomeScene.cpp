@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationPlayer.h"
 #include "scenes/BranchPairSetup.h"
 #include "play/CheckIOSDevices.h"
+#include "scenes/CartController.h"
 #include "services/audio/AudioClipManager.h"
 #include "play/LoadingSceneController.h"
 #include "services/Localisation.h"
@@ -141,7 +142,12 @@ void HomeScene::BackPress() {
       HideOptionMenu();
       state = NOTHING;
       break;
-    // The coin store drives SHOPPING and WARNING and closes its own popups.
+    case SHOPPING:
+      if (shop) shop->CloseStorePopup();
+      break;
+    case WARNING:
+      if (shop) shop->CloseWarning();
+      break;
     default: break;
   }
 }

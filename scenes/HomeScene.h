@@ -8,6 +8,8 @@
 #include "engine/Sequence.h"
 #include "services/Languages.h"
 
+class CartController;
+
 class HomeScene : public engine::Component {
  public:
   // Values of Configurations::State that own the home screen's back key.
@@ -23,6 +25,7 @@ class HomeScene : public engine::Component {
   void Start() override;
   void Update() override;
 
+  engine::Ref<CartController> shop;
   engine::Ref<engine::GameObject> fullScreen, sprite, moreLight, UIs, OptionMenu, btnSettings, btnClose, QuitMenu;
   float currentLoadPercent = 100;
   int state = NOTHING;

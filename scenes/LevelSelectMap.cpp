@@ -16,7 +16,8 @@
 #include "engine/ui/UIText.h"
 #include "bubble/MovingQueue.h"
 #include "scenes/BoosterItem.h"
-#include "scenes/BoosterPrices.h"
+#include "bubble/CoinManager.h"
+#include "scenes/CartController.h"
 #include "scenes/BranchPairSetup.h"
 #include "play/LoadingSceneController.h"
 #include "services/Localisation.h"
@@ -173,7 +174,7 @@ void LevelSelectMap::Update() {
   }
   if (needShowPlayDialog && FinishedMoveSquirrelIcon) ShowQueuedPlayDialog();
   SetRemainCoin();
-  bool storeShown = shop && shop->activeSelf();
+  bool storeShown = shop && shop->IsShown();
   if (NeedUpdateTouchInput && !storeShown) TouchScrolling();
 }
 
@@ -211,7 +212,7 @@ void LevelSelectMap::ShowBoosterItem() {
     slot->item = value;
     if (slot->icon && value < static_cast<int>(helps.size())) slot->icon->SetSprite(helps[value]);
     slot->desc = descs[value];
-    if (slot->price) slot->price->text = std::to_string(BoosterPrices::BOOSTER_PRICE[value]);
+    if (slot->price) slot->price->text = std::to_string(CoinManager::BOOSTER_PRICE[value]);
     if (slot->count) slot->count->text = std::to_string(Progress::GetBoosterCount(PrefKeys::BOOSTERS[value]));
   };
   fill(Item1.get(), a);
@@ -342,60 +343,32 @@ void LevelSelectMap::Item1_ShowBuyBoosterPopup() { BuySuggested(Item1.get()); }
 void LevelSelectMap::Item2_ShowBuyBoosterPopup() { BuySuggested(Item2.get()); }
 
 void LevelSelectMap::BuySuggested(BoosterItem* item) {
-  if (!item) return;
-  // Only a purchase that went through is confirmed; a failed one leaves the warning alone.
-  if (BuyBooster(item->item)) StartSequence(ConfirmPurchaseLater());
+  if (!item || !shop) return;
+  int kind = item->item;
+  if (kind < 0 || kind >= static_cast<int>(PrefKeys::BOOSTERS.size())) return;
+  // Without enough coins the store opens its warning; only a purchase that went through is confirmed.
+  if (shop->BuyChecker(CoinManager::BOOSTER_PRICE[kind], CoinManager::KEYITEM[kind]))
+    StartSequence(ConfirmPurchaseLater());
   SetRemainCoin();
-  if (item->count) item->count->text = std::to_string(Progress::GetBoosterCount(PrefKeys::BOOSTERS[item->item]));
-}
-
-bool LevelSelectMap::BuyBooster(int item) {
-  if (item < 0 || item >= static_cast<int>(PrefKeys::BOOSTERS.size())) return false;
-  int cost = BoosterPrices::BOOSTER_PRICE[item];
-  std::string_view key = PrefKeys::BOOSTERS[item];
-  if (Progress::Purchase(cost, key) == Progress::PurchaseResult::NotEnoughCoins) {
-    if (NotEnoughPopup) {
-      NotEnoughPopup->SetActive(true);
-      Play(NotEnoughPopup.get(), "OpenCoinPopup");
-    }
-    return false;
-  }
-  return true;
+  if (item->count) item->count->text = std::to_string(Progress::GetBoosterCount(PrefKeys::BOOSTERS[kind]));
 }
 
 engine::Sequence LevelSelectMap::ConfirmPurchaseLater() {
   co_await engine::Wait(POPUP_DELAY_TIME);
   NeedUpdateTouchInput = true;
-  if (BoosterConfirmPopup) {
-    BoosterConfirmPopup->SetActive(true);
-    Play(BoosterConfirmPopup.get(), "OpenCoinPopup");
-  }
-}
-
-void LevelSelectMap::CloseBoosterConfirmPopup() {
-  Play(BoosterConfirmPopup.get(), "HideCoinPopup");
-  StartSequence(HidePopupLater(BoosterConfirmPopup.get()));
-}
-
-void LevelSelectMap::CloseWarning() {
-  Play(NotEnoughPopup.get(), "HideCoinPopup");
-  StartSequence(HidePopupLater(NotEnoughPopup.get()));
-}
-
-engine::Sequence LevelSelectMap::HidePopupLater(engine::GameObject* popup) {
-  engine::Ref<engine::GameObject> target(popup);
-  co_await engine::Wait(POPUP_DELAY_TIME);
-  if (target) target->SetActive(false);
+  if (shop) shop->ShowBoosterConfirmPopup();
 }
 
 // --- leaving ----------------------------------------------------------------------------------
 
 void LevelSelectMap::BackKey() {
-  auto shown = [](const engine::Ref<engine::GameObject>& obj) { return obj && obj->activeSelf(); };
-  if (shown(NotEnoughPopup)) return CloseWarning();
-  if (shown(BoosterConfirmPopup)) return CloseBoosterConfirmPopup();
-  if (shown(ConfirmPlayMenu)) return ClosePlayDialog();
-  if (!shown(shop)) engine::SceneManager::LoadScene("HomeScene");
+  // The store's popups open over the play dialog, so they close first.
+  if (shop && shop->IsShown()) {
+    shop->BackKey();
+    return;
+  }
+  if (ConfirmPlayMenu && ConfirmPlayMenu->activeSelf()) return ClosePlayDialog();
+  engine::SceneManager::LoadScene("HomeScene");
 }
 
 void LevelSelectMap::BackToHomeScene() {

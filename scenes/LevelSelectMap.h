@@ -20,6 +20,7 @@ class UIButton;
 class UIText;
 }  // namespace engine
 class BoosterItem;
+class CartController;
 class BranchPairSetup;
 class SelectLevel;
 
@@ -37,7 +38,7 @@ class LevelSelectMap : public engine::Component, public LevelSelectController {
 
   // --- set in the scene -----------------------------------------------------------------------
   engine::Ref<BranchPairSetup> branches;
-  engine::Ref<engine::GameObject> shop;  // the coin store's root, when the scene has one
+  engine::Ref<CartController> shop;
   engine::Ref<engine::Component> gui;
   engine::Ref<engine::GameObject> BackButton, ConfirmPlayMenu, ConfirmPlayPopup, SquirrelIcon, Shine, MapCanvas;
   engine::Ref<engine::AnimationPlayer> FadeInScene;
@@ -46,8 +47,6 @@ class LevelSelectMap : public engine::Component, public LevelSelectController {
   std::vector<std::string> helps;  // booster pictures by Configurations::BoosterItem
   engine::Ref<BoosterItem> Item1, Item2;
   engine::Ref<engine::UIButton> PlayButton;
-  // Stand-ins for the coin store's popups on the map until the store serves this scene.
-  engine::Ref<engine::GameObject> BoosterConfirmPopup, NotEnoughPopup;
 
   // --- own state ------------------------------------------------------------------------------
   float maxCam = 140, minCam = 5;
@@ -68,8 +67,6 @@ class LevelSelectMap : public engine::Component, public LevelSelectController {
   void Item1_ShowBuyBoosterPopup();
   void Item2_ShowBuyBoosterPopup();
   void BackToHomeScene();
-  void CloseBoosterConfirmPopup();
-  void CloseWarning();
 
   void LoadMap(bool force);
   void SetPositionCam();
@@ -92,7 +89,6 @@ class LevelSelectMap : public engine::Component, public LevelSelectController {
   void TouchScrolling();
   void Inertia();
   void TapAt(engine::Vector2 screen);
-  bool BuyBooster(int item);
   void BuySuggested(BoosterItem* item);
   engine::Sequence WalkMarker();
   engine::Sequence FadeIn();
@@ -100,7 +96,6 @@ class LevelSelectMap : public engine::Component, public LevelSelectController {
   engine::Sequence ClosePlayDialogLater();
   engine::Sequence PlayLater();
   engine::Sequence BackToHomeLater();
-  engine::Sequence HidePopupLater(engine::GameObject* popup);
   engine::Vector2 pressAt_;
   float pressCamY_ = 0;
   bool pressed_ = false;

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "play/LoadingSceneController.h"
+#include "scenes/CartController.h"
 #include "services/Localisation.h"
 
 namespace {
@@ -103,6 +104,20 @@ TEST(Home, TheBackKeyActsOnWhatIsOpen) {
   g.harness.PressKey(engine::KeyCode::Escape);
   g.harness.RunFrames(1);
   EXPECT_FALSE(home->QuitMenu->activeSelf());
+}
+
+TEST(Home, TheStoreOwnsTheBackKeyWhileItIsOpen) {
+  Game g;
+  OpenHome(g);
+  ASSERT_TRUE(g.Press("btnStore"));
+  EXPECT_EQ(HomeScene::home->state, HomeScene::DELAY);
+  g.harness.RunSeconds(0.6f);
+  EXPECT_EQ(HomeScene::home->state, HomeScene::SHOPPING);
+  g.harness.PressKey(engine::KeyCode::Escape);
+  g.harness.RunSeconds(0.6f);
+  EXPECT_EQ(HomeScene::home->state, HomeScene::NOTHING);
+  EXPECT_FALSE(HomeScene::home->shop->IsShown());
+  EXPECT_FALSE(HomeScene::home->QuitMenu->activeSelf());
 }
 
 TEST(Home, TheFullScreenPanelIsShownOncePerRun) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UIText.h"
 #include "scenes/BoosterItem.h"
 #include "scenes/BranchPairSetup.h"
+#include "scenes/CartController.h"
 
 namespace {
 
@@ -138,8 +139,13 @@ TEST(Map, BuyingASuggestedBoosterConfirmsOnlyAPurchaseThatWentThrough) {
     g.harness.RunSeconds(0.7f);
     EXPECT_EQ(engine::PlatformPrefs::GetInt("coin"), c.bought ? c.coins - 20 : c.coins);
     EXPECT_EQ(engine::PlatformPrefs::GetInt("rainbow"), c.bought ? 1 : 0);
-    EXPECT_EQ(Map()->BoosterConfirmPopup->activeSelf(), c.bought) << c.coins;
-    EXPECT_EQ(Map()->NotEnoughPopup->activeSelf(), !c.bought) << c.coins;
+    EXPECT_EQ(Map()->shop->BoosterConfirmPopup->activeSelf(), c.bought) << c.coins;
+    EXPECT_EQ(Map()->shop->NotEnoughPopup->activeSelf(), !c.bought) << c.coins;
+    // The back key closes the store's popup first, then the play dialog, then leaves.
+    g.harness.PressKey(engine::KeyCode::Escape);
+    g.harness.RunSeconds(1.2f);
+    EXPECT_FALSE(Map()->shop->IsShown()) << c.coins;
+    EXPECT_EQ(g.scene(), "LevelSelect");
   }
 }
 

@@ -92,7 +92,7 @@ void StoreRow(CartController* cart, GameObject* panel, int item, float y, engine
   engine::UIText* count = ui::Text("Count", obj, "0", 13, {0.5f, 0.5f}, {150, 18}, {-30, -12}, kInk);
   entry->count = count;
   countLabel = count;
-  ui::Image("Coin", obj, "art/coin", {0.5f, 0.5f}, {18, 18}, {96, 0});
+  // The row's art draws the coins of the price pill.
   engine::UIText* price = ui::Text("Price", obj, std::to_string(CoinManager::BOOSTER_PRICE[item]), 17,
                                    {0.5f, 0.5f}, {46, 24}, {124, 0});
   entry->price = price;
@@ -103,7 +103,7 @@ GameObject* BuildStorePanel(CartController* cart, GameObject* root, bool gameSce
   constexpr float art = 900;
   GameObject* panel = ui::Panel("StorePopup", root, "art/panel_store", {380, art * kPanelScale})->gameObject();
   Title(panel, L("Store"), art);
-  CoinCounter(cart, panel, {-60, 196});
+  CoinCounter(cart, panel, {-56, -232});
   CloseButton(panel, art, On(cart, [gameScene](CartController& c) {
     if (gameScene)
       c.ClosePopup();
@@ -116,7 +116,7 @@ GameObject* BuildStorePanel(CartController* cart, GameObject* root, bool gameSce
       &cart->boosterTextCount.antiZaviruzCount, &cart->boosterTextCount.antiDeathCount,
       &cart->boosterTextCount.antiLaternDrainCount};
   for (int item = 0; item < Item::BOOSTER_COUNT; ++item) StoreRow(cart, panel, item, 146 - 52.0f * item, *labels[item]);
-  engine::UIButton* more = WideButton(panel, L("Get Coins"), {0, -232}, On(cart, [](CartController& c) {
+  engine::UIButton* more = WideButton(panel, L("Get Coins"), {84, -232}, On(cart, [](CartController& c) {
     c.OpenBuyCoinsPopup(2);
   }));
   more->transform().localScale = {0.8f, 0.8f, 1};
@@ -140,6 +140,7 @@ GameObject* BuildNotEnough(CartController* cart, GameObject* root) {
   for (Pack pack : {Pack{"art/coin_pack", 100, -75}, Pack{"art/coin_pack_big", 500, 75}}) {
     engine::UIButton* offer = ui::Button("CoinPack", panel, pack.art, {0.5f, 0.5f}, {96, 80}, {pack.x, 0});
     offer->SetInteractable(false);
+    offer->gameObject()->GetComponent<engine::UIImage>()->color = {1, 1, 1, 0.55f};  // on sale elsewhere only
     std::string label = L("{0} coins");
     if (size_t at = label.find("{0}"); at != std::string::npos) label.replace(at, 3, std::to_string(pack.coins));
     ui::Text("Label", offer->gameObject(), label, 15, {0.5f, 0.5f}, {110, 20}, {0, -50}, kInk);
@@ -156,7 +157,7 @@ GameObject* BuildExtraOffer(CartController* cart, GameObject* root) {
   GameObject* panel = ui::Panel("ExtraBubblesPopup", root, "art/panel_dialog", {380, art * kPanelScale})->gameObject();
   Title(panel, L("Out of bubbles!"), art);                                                        // 0
   ui::Image("Moves", panel, "art/hud_moves", {0.5f, 0.5f}, {44, 44}, {-120, 70});                  // 1
-  ui::Text("Plus", panel, "+10", 22, {0.5f, 0.5f}, {60, 30}, {-120, 70}, kInk);                    // 2
+  ui::Text("Plus", panel, "+10", 20, {0.5f, 0.5f}, {60, 26}, {-120, 36}, kInk);                    // 2
   CoinCounter(cart, panel, {0, -22});                                                              // 3, 4
   engine::UIButton* buy = WideButton(panel, "", {0, -84}, On(cart, [](CartController& c) { c.Buy10Extra(); }));  // 5
   cart->txtPrice10Extra = buy->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<engine::UIText>();

@@ -16,6 +16,7 @@
 #include "engine/render/Fonts.h"
 #include "rules/GlobalData.h"
 #include "services/PrefKeys.h"
+#include "services/SaveNotice.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     if (level != 0) std::fprintf(stderr, "bubble: no playable level %d; starting as usual\n", level);
     engine::SceneManager::LoadSceneNow(content::STARTUP_SCENE);
   }
+  // A save that fails from now on is told on screen, whatever the scene.
+  SaveNotice::Ensure();
   // Runs until the quit menu or the window's close button ends it.
   engine::Platform::Run();
   // Whatever the player changed since the last save is kept (the store writes only when changed).

@@ -71,6 +71,17 @@ std::optional<Wav> ParseWav(const std::string& b, std::string& why) {
   return w;
 }
 
+// The generated file audio/<file>.wav, parsed; nullopt with `why` filled when missing or malformed.
+std::optional<Wav> LoadWav(const std::string& file, std::string& why) {
+  std::optional<std::string> path = engine::Resources::FindPath("audio/" + file + ".wav");
+  std::optional<std::string> bytes = path ? engine::ReadWholeFile(*path) : std::nullopt;
+  if (!bytes) {
+    why = "audio/" + file + ".wav was not generated";
+    return std::nullopt;
+  }
+  return ParseWav(*bytes, why);
+}
+
 struct Expected {
   const char* file;
   bool music;
@@ -115,13 +126,8 @@ TEST(AudioFiles, EverySoundIsAValidAudibleWavBelowFullScale) {
   std::vector<double> effectLevels;
   for (const Expected& e : kSounds) {
     SCOPED_TRACE(e.file);
-    std::string resource = std::string("audio/") + e.file + ".wav";
-    std::optional<std::string> path = engine::Resources::FindPath(resource);
-    ASSERT_TRUE(path.has_value()) << resource << " was not generated";
-    std::optional<std::string> bytes = engine::ReadWholeFile(*path);
-    ASSERT_TRUE(bytes.has_value());
     std::string why;
-    std::optional<Wav> wav = ParseWav(*bytes, why);
+    std::optional<Wav> wav = LoadWav(e.file, why);
     ASSERT_TRUE(wav.has_value()) << why;
 
     EXPECT_EQ(wav->bits, 16);
@@ -161,12 +167,8 @@ TEST(AudioFiles, EverySoundIsAValidAudibleWavBelowFullScale) {
 TEST(AudioFiles, MusicLoopsJoinWithoutAJump) {
   for (const char* file : {"music_menu", "music_game"}) {
     SCOPED_TRACE(file);
-    std::optional<std::string> path = engine::Resources::FindPath(std::string("audio/") + file + ".wav");
-    ASSERT_TRUE(path.has_value());
-    std::optional<std::string> bytes = engine::ReadWholeFile(*path);
-    ASSERT_TRUE(bytes.has_value());
     std::string why;
-    std::optional<Wav> wav = ParseWav(*bytes, why);
+    std::optional<Wav> wav = LoadWav(file, why);
     ASSERT_TRUE(wav.has_value()) << why;
     const auto& s = wav->samples;
     const std::size_t ch = static_cast<std::size_t>(wav->channels);
@@ -208,12 +210,8 @@ const Fit kFits[] = {
 TEST(AudioFiles, EachEffectFitsItsEvent) {
   for (const Fit& f : kFits) {
     SCOPED_TRACE(f.file);
-    std::optional<std::string> path = engine::Resources::FindPath(std::string("audio/") + f.file + ".wav");
-    ASSERT_TRUE(path.has_value());
-    std::optional<std::string> bytes = engine::ReadWholeFile(*path);
-    ASSERT_TRUE(bytes.has_value());
     std::string why;
-    std::optional<Wav> wav = ParseWav(*bytes, why);
+    std::optional<Wav> wav = LoadWav(f.file, why);
     ASSERT_TRUE(wav.has_value()) << why;
     const auto& s = wav->samples;
     ASSERT_FALSE(s.empty());

@@ -54,11 +54,7 @@ TEST(Banners, WinShowsKitRescuedThenWellDone) {
 TEST(Banners, LossShowsOutOfBubblesAfterTheOffer) {
   playtest::PlayScene s(1, "level_1_three_moves.json");
   ASSERT_TRUE(s.WaitForPlay());
-  for (int i = 0; i < 10 && !s.gc()->gameEnded; ++i) {
-    ASSERT_TRUE(s.WaitForAim());
-    if (s.gc()->gameEnded) break;
-    s.Throw({-2.5f, -1.8f, 0});
-  }
+  playtest::ThrowEverythingAway(s);
   ASSERT_TRUE(s.harness.RunUntil(
       [] { return CartController::cartcontroller && CartController::cartcontroller->_10ExtraPopup->activeSelf(); },
       60 * 20));

@@ -10,15 +10,6 @@
 
 namespace {
 
-// Throws every bubble away at the left wall, high up, so nothing the kit hangs from pops.
-void ThrowEverything(playtest::PlayScene& s) {
-  for (int i = 0; i < 10 && !s.gc()->gameEnded; ++i) {
-    ASSERT_TRUE(s.WaitForAim());
-    if (s.gc()->gameEnded) break;
-    s.Throw({-2.5f, -1.8f, 0});
-  }
-}
-
 CartController* Cart() { return CartController::cartcontroller; }
 bool OfferShown() { return Cart() && Cart()->_10ExtraPopup->activeSelf(); }
 bool LoseMenuShown() { return GameSceneController::instance->LoseMenu->activeSelf(); }
@@ -27,7 +18,7 @@ TEST(EndOfLevel, OutOfBubblesOffersTenMoreThenShowsTheLoseMenu) {
   playtest::PlayScene s(1, "level_1_three_moves.json", 540, 960, true);
   ASSERT_TRUE(s.loaded);
   ASSERT_TRUE(s.WaitForPlay());
-  ThrowEverything(s);
+  playtest::ThrowEverythingAway(s);
   ASSERT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameEnded; }, 60 * 20));
   EXPECT_EQ(s.gc()->state, 4);
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 10));
@@ -47,7 +38,7 @@ TEST(EndOfLevel, BuyingTenBubblesPlaysOn) {
   playtest::PlayScene s(1, "level_1_three_moves.json");
   engine::PlatformPrefs::SetInt(PrefKeys::COIN, 100);
   ASSERT_TRUE(s.WaitForPlay());
-  ThrowEverything(s);
+  playtest::ThrowEverythingAway(s);
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 20));
   s.harness.RunFrames(40);
   Cart()->Buy10Extra();
@@ -68,7 +59,7 @@ TEST(EndOfLevel, WithoutCoinsTheBuyButtonWarnsAndClosingTheWarningLosesTheLevel)
   playtest::PlayScene s(1, "level_1_three_moves.json");
   engine::PlatformPrefs::SetInt(PrefKeys::COIN, CoinManager::COST_10EXTRA - 1);
   ASSERT_TRUE(s.WaitForPlay());
-  ThrowEverything(s);
+  playtest::ThrowEverythingAway(s);
   ASSERT_TRUE(s.harness.RunUntil(OfferShown, 60 * 20));
   s.harness.RunFrames(40);
   Cart()->Buy10Extra();

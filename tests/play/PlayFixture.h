@@ -107,4 +107,14 @@ class PlayScene {
   bool loaded = false;
 };
 
+// Throws every bubble away at the left wall, high up, so nothing the kit hangs from pops: the
+// level is lost (for a level of few moves).
+inline void ThrowEverythingAway(PlayScene& s, int maxThrows = 10) {
+  for (int i = 0; i < maxThrows && !s.gc()->gameEnded; ++i) {
+    ASSERT_TRUE(s.WaitForAim());
+    if (s.gc()->gameEnded) break;
+    s.Throw({-2.5f, -1.8f, 0});
+  }
+}
+
 }  // namespace playtest

@@ -27,7 +27,7 @@ class IBubbleBoard : public engine::Component {
   virtual bool IsValidPosition(int, int) { return false; }
   virtual void AddCannonBubble(Bubble*, int, int) {}
   virtual void DropEveryThing() {}
-  // The default is a new empty bubble object.
+  // The grid bubble a flying bubble at pos meets, or none.
   virtual Bubble* MeetAnyBubble(engine::Vector3 pos, bool transparentCheck, Bubble* root);
   virtual engine::Vector3 IndexToPosition(int, int) { return engine::Vector3::zero(); }
   virtual void ResetBadBubbles(int, int) {}

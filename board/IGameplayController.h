@@ -16,6 +16,8 @@ class Bottle;
 class BoosterManager;
 class Bubble;
 class BubbleBoard;
+class BubbleBoardEndless;
+class IBubbleBoard;
 class CannonBubbleManager;
 class Kid;
 
@@ -56,6 +58,10 @@ class IGameplayController : public engine::Component {
 
   // The board and what it reports about its lowest bubble.
   engine::Ref<BubbleBoard> _bubbleBoard;
+  // The endless mode's board; a level has one of the two.
+  engine::Ref<BubbleBoardEndless> _endlessBoard;
+  // The board of either mode, through the interface both share.
+  IBubbleBoard* Board() const;
   float LowestBubblePos = 0;
   float LowestBubblePosY = 0;
 
@@ -81,6 +87,11 @@ class IGameplayController : public engine::Component {
   // A lantern in use blocks the queue swap, then gives the loaded bubble its power.
   virtual void SetBubbleSwapping(bool swapping) = 0;
   virtual void UpdateLoadedBubble(int bubbleId) = 0;
+
+  // The endless board's combo count and resource bubbles.
+  virtual void SetComboCount(int inc) = 0;
+  virtual void IncreaseResource() = 0;
+  virtual bool IsGamePaused() const = 0;
 
   virtual void AnnounceVictory() = 0;
   virtual void AnnounceDefeated() = 0;

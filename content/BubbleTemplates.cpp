@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BubbleBoard.h"
+#include "board/BubbleBoardEndless.h"
 #include "board/BubblePrefabManager.h"
 #include "board/CannonBubbleManager.h"
 #include "bubble/Bubble.h"
@@ -142,6 +143,18 @@ engine::Prefab PuzzleBoardPrefab() {
   p.build = [](engine::GameObject& root) {
     auto* board = root.AddComponent<BubbleBoard>();
     board->BubblePrefab = BoardBubblePrefab();
+  };
+  return p;
+}
+
+engine::Prefab EndlessBoardPrefab() {
+  engine::Prefab p;
+  p.name = "BubbleBoardEndless";
+  p.build = [](engine::GameObject& root) {
+    auto* board = root.AddComponent<BubbleBoardEndless>();
+    board->BubblePrefab = BoardBubblePrefab();
+    board->reduceY = -0.06f;  // the puzzle board's row pitch
+    board->loadingRowsPerFrame = 2;
   };
   return p;
 }

@@ -12,5 +12,7 @@ void FillBubbleCatalogue(BubblePrefabManager& catalogue);
 engine::Prefab BoardBubblePrefab();
 // The puzzle board, hung under the controller's attach point.
 engine::Prefab PuzzleBoardPrefab();
+// The endless board, with the same bubble template.
+engine::Prefab EndlessBoardPrefab();
 
 }  // namespace content

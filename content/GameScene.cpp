@@ -39,6 +39,7 @@
 #include "play/GameSceneController.h"
 #include "play/PanelPause.h"
 #include "play/GameplayController.h"
+#include "rules/GlobalData.h"
 #include "scenes/CartController.h"
 #include "services/Localisation.h"
 #include "services/audio/AudioClipManager.h"
@@ -198,6 +199,7 @@ void BuildGameScene() {
   effects->gameplayController = gc;
   BuildLanterns(*lanterns);
   gc->puzzleBoardPrefab = PuzzleBoardPrefab();
+  gc->endlessBoardPrefab = EndlessBoardPrefab();
   gc->BubblePrefab = BoardBubblePrefab();
 
   // Aiming areas first: the oldest collider answers a point query.
@@ -227,11 +229,14 @@ void BuildGameScene() {
   // The sling's fork under the loaded bubble, so the thrower holds it rather than stands beside it.
   GameObject* thrower = BuildThrower({-0.34f, -4.12f, 0});
   gc->skeAnim = thrower->GetComponent<engine::SkeletonAnimation>();
-  ui::Sprite("MovesBadge", nullptr, "art/hud_moves", {0.85f, 0.85f}, {-a + 0.6f, -4.25f, 0.5f}, 0);
+  GameObject* movesBadge =
+      ui::Sprite("MovesBadge", nullptr, "art/hud_moves", {0.85f, 0.85f}, {-a + 0.6f, -4.25f, 0.5f}, 0)->gameObject();
+  gc->puzzleOnlyHUD.emplace_back(movesBadge);
   engine::TextMesh* remain = ui::WorldText("txtRemain", nullptr, "0", 0.42f, {-a + 0.6f, -4.3f, 0}, 4);
   remain->color = kInk;
   Animated(remain->gameObject());
   gc->txtRemain = remain;
+  gc->puzzleOnlyHUD.emplace_back(remain->gameObject());
 
   // The aiming guide.
   engine::Prefab arrow = ArrowPrefab();
@@ -263,9 +268,18 @@ void BuildGameScene() {
   // Label and number are one localised text ("Level {0}").
   gc->txtLevelLabels.emplace_back(
       ui::Text("txtLevelLabel", top, L("Level"), 16, {0.5f, 0.5f}, {120, 22}, {0, 22}, kGold));
-  ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17});
+  gc->puzzleOnlyHUD.emplace_back(ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17})->gameObject());
   gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
+  gc->puzzleOnlyHUD.emplace_back(gc->txtTarget->gameObject());
+  // The endless mode's best score and combo count, where the kits and the star bar are in a level.
+  gc->txtEndlessBest = ui::Text("txtEndlessBest", top, "", 18, {0.5f, 0.5f}, {150, 30}, {150, 17}, kGold);
+  gc->txtCombo = ui::Text("txtCombo", top, "", 20, {0.5f, 0.5f}, {300, 30}, {0, -24});
+  if (GlobalData::gameMode != GlobalData::ENDLESS_MODE) {
+    gc->txtEndlessBest->gameObject()->SetActive(false);
+    gc->txtCombo->gameObject()->SetActive(false);
+  }
   engine::UIImage* frame = ui::Image("StarBarFrame", top, "art/starbar_frame", {0.5f, 0.5f}, {341, 43}, {0, -24});
+  gc->puzzleOnlyHUD.emplace_back(frame->gameObject());
   engine::UIImage* fill = ui::Image("Starbar", frame->gameObject(), "art/starbar_fill", {0.5f, 0.5f}, {320, 19});
   fill->type = engine::UIImage::Type::Filled;
   fill->SetFillAmount(0);
@@ -297,6 +311,11 @@ void BuildGameScene() {
   ui::Text("Go", ready, L("Go!"), 40, {0.5f, 0.5f}, {300, 50}, {0, 6}, kGold)->gameObject()->SetActive(false);
   ready->SetActive(false);
   gc->ReadyGoText = ready;
+  // The endless grid below the danger line: the warning and the seconds left.
+  GameObject* danger = Banner(banners, "DangerWarning", {0, -60});
+  gc->txtDangerTimer = ui::Text("txtDangerTimer", danger, "", 30, {0.5f, 0.5f}, {320, 50}, {0, 6}, {1, 0.25f, 0.2f, 1});
+  danger->SetActive(false);
+  gc->DangerWarning = danger;
   GameObject* ten = Banner(banners, "10MoveLeft", {0, 120});
   ui::Text("Label", ten, Localisation::Format("Moves left: {0}", "10"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   ten->SetActive(false);

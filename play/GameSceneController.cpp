@@ -155,6 +155,8 @@ void GameSceneController::GoToHomeScene() {
   if (GlobalData::gameMode == GlobalData::PUZZLE_MODE) {
     StartSequence(GoToLevelSelect());
   } else {
+    // Home ends the endless run: the next Play is a puzzle level again.
+    GlobalData::gameMode = GlobalData::PUZZLE_MODE;
     engine::SceneManager::LoadScene("HomeScene");
   }
 }

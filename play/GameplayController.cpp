@@ -43,6 +43,8 @@ GameplayController::GameplayController() {
 GameplayController::~GameplayController() { ClearInstance(); }
 
 void GameplayController::OnDestroy() {
+  // A run left through the menu keeps its score as the best if it is.
+  if (IsEndless()) RecordEndlessBest();
   EndFastForward();
   ClearInstance();
 }
@@ -109,6 +111,8 @@ void GameplayController::StartGame() {
     LevelSelectController::needUpdateMoveSquirrelIcon = false;
     if (bottles) bottles->ShowBottles();
     if (booster) booster->ShowBooster();
+  } else if (IsEndless() && gm) {
+    StartEndlessGame();
   }
 
   for (auto& t : txtLevelLabels)
@@ -142,7 +146,7 @@ void GameplayController::StartGame() {
 engine::Sequence GameplayController::StartTheGamePhase1() {
   allLoadingDone = true;
   co_await zeroPointFive;
-  MapData* map = _bubbleBoard ? _bubbleBoard->GetMapData() : nullptr;
+  MapData* map = Board() ? Board()->GetMapData() : nullptr;
   camMoveTime = (map ? map->mapSizeY : 0) * moveTimeARow;
   if (MovingQueue* mover = cameraMover.get()) {
     engine::Vector3 p = mover->transform().position();
@@ -195,7 +199,7 @@ void GameplayController::Update() {
       if (_shootArrow) _shootArrow->SetAngle(90);
       UpdateArrow();
     }
-    bool loaded = (_bubbleBoard && _bubbleBoard->isDoneLoading()) || allLoadingDone;
+    bool loaded = (Board() && Board()->isDoneLoading()) || allLoadingDone;
     if (loaded) {
       if (!allLoadingDone) {
         if (GameSceneController* scene = gameSceneController.get()) scene->ShowGameScene();
@@ -213,6 +217,7 @@ void GameplayController::Update() {
       }
     }
   } else {
+    if (IsEndless()) UpdateEndless();
     shootDelay -= engine::Time::deltaTime();
     if (!_waitingBubble) CreateBubbleBullet(-1);
     if (!_loadedBubble && _waitingBubble && !_waitingBubble->isMoving && !isThrowing) LoadBubbleBullet();
@@ -240,7 +245,7 @@ void GameplayController::Update() {
     NeedExecutingBubbleList = false;
     StartSequence(ExecuteBubbleLists());
   } else if (((_loadedBubble && _loadedBubble->isMoving) || shootDelay > 0 ||
-              (_bubbleBoard && _bubbleBoard->IsMoving())) &&
+              (Board() && Board()->IsMoving())) &&
              booster && _loadedBubble && isSuperAim) {
     StartSequence(ToogleBlurBubbles(false, 1.3f));
   }
@@ -263,9 +268,11 @@ void GameplayController::UpdateHUD() {
     if (txtScore->text != strTmp) txtScore->text = strTmp;
   }
   if (needUpdateRemainBubble) {
-    if (txtRemain) txtRemain->text = std::to_string(BubblesLeft());
+    // The endless reserve never runs out: the counter stays hidden there.
+    if (txtRemain && !IsEndless()) txtRemain->text = std::to_string(BubblesLeft());
     needUpdateRemainBubble = false;
   }
+  if (IsEndless()) UpdateEndlessHUD();
 }
 
 void GameplayController::UpdateTarget() {

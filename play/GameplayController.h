@@ -102,7 +102,7 @@ class GameplayController : public IGameplayController {
   std::vector<engine::Ref<Kid>> KitList;
 
   // The board (_bubbleBoard and its lowest bubble: IGameplayController).
-  engine::Prefab puzzleBoardPrefab;
+  engine::Prefab puzzleBoardPrefab, endlessBoardPrefab;
   engine::Ref<engine::GameObject> BoardAttachPoint;
 
   // Scene references.
@@ -138,7 +138,8 @@ class GameplayController : public IGameplayController {
   void UpdateTarget() override;
   void AddRecuedVovedBubble() override;
   void AddKitToKitList(Kid* kid) override;
-  void IncreaseResource();
+  void IncreaseResource() override;
+  bool IsGamePaused() const override { return gamePaused; }
   void SetAnimation(int state, int stateIdx);
   int BubblesLeft() const;
 
@@ -192,7 +193,7 @@ class GameplayController : public IGameplayController {
   engine::Sequence StarBarProcess();
   engine::Sequence ShowStarBar(int starInd);
   void GiveComboReward(int drop, int size) override;
-  void SetComboCount(int inc);
+  void SetComboCount(int inc) override;
   void ShowComboPopup(int combo);
 
   // The end of the level (GameplayControllerEnd.cpp).
@@ -233,6 +234,22 @@ class GameplayController : public IGameplayController {
   // The lanterns' part in the tutorials (GameplayControllerTutorial.cpp).
   void CountLanternUseForTutorial() override;
   engine::Sequence ShowFullLanternTutorial() override;
+
+  // The endless mode (GameplayControllerEndless.cpp): its board, a reserve that never runs out,
+  // more colours at each target score, the best score and its HUD.
+  static constexpr int ENDLESS_RESERVE = 12;
+  static constexpr int ENDLESS_FIRST_TARGET = 1500;
+  // One queue bubble in this many is a wildcard, one in BOMB_RATE a bomb.
+  static constexpr int ENDLESS_WILDCARD_RATE = 40, ENDLESS_BOMB_RATE = 60;
+  static bool IsEndless();
+  void StartEndlessGame();
+  void UpdateEndless();
+  int EndlessQueueColour();
+  void RecordEndlessBest();
+  void UpdateEndlessHUD();
+  engine::Ref<engine::UIText> txtEndlessBest, txtDangerTimer, txtCombo;
+  engine::Ref<engine::GameObject> DangerWarning;
+  std::vector<engine::Ref<engine::GameObject>> puzzleOnlyHUD;
 
   // Per-turn hazards (GameplayControllerHazards.cpp).
   engine::Sequence UpdateQuestionMarkBubbles(float waitTime);

@@ -269,7 +269,7 @@ int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {
     if (it != _flyingBubbles.end()) _flyingBubbles.erase(it);
     if (_flyingBubbles.empty() && _bubbleBoard) _bubbleBoard->_lastFlyingBubble = b;
     AddBubbleToKillList(b);
-    if (_bubbleBoard) _bubbleBoard->SetNeedUpdateBoard(true);
+    if (Board()) Board()->SetNeedUpdateBoard(true);
     return 4;
   }
   return 0;

@@ -202,7 +202,9 @@ engine::Sequence GameplayController::StartDefeatSequence() {
   SetAnimation(4, 0);
 
   bool failed = true;
-  if (lstQueueBubble.empty()) {
+  // An endless run ends by its danger line, never by running out: no extra bubbles to buy.
+  if (IsEndless()) RecordEndlessBest();
+  if (lstQueueBubble.empty() && !IsEndless()) {
     co_await twoSecond;
     if (booster) booster->ShowAddExtraBubblePopup();
     while (CoinShopShown()) co_await engine::NextFrame();
@@ -236,8 +238,8 @@ engine::Sequence GameplayController::ShowLoseMenuSequence() {
     }
   }
   co_await onePointThree;
-  if (GlobalData::gameMode == GlobalData::ENDLESS_MODE && _bubbleBoard) {
-    _bubbleBoard->DropEveryThing();
+  if (GlobalData::gameMode == GlobalData::ENDLESS_MODE && Board()) {
+    Board()->DropEveryThing();
     co_await twoSecond;
   }
   Sound(&AudioClipManager::ZavIruzLaugh);

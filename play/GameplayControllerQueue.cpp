@@ -11,6 +11,7 @@
 #include "play/ArrowController.h"
 #include "play/GameplayController.h"
 #include "play/tutorial/TutorialController.h"
+#include "rules/BubbleIds.h"
 #include "services/audio/AudioClipManager.h"
 
 using engine::Vector3;
@@ -35,7 +36,7 @@ Bubble* TakeLast(std::vector<engine::Ref<Bubble>>& list) {
 bool GameplayController::IsBubbleQueue() const { return booster && booster->IsBubbleQueue(); }
 
 float GameplayController::BubbleSlotScale() const {
-  float boardScale = _bubbleBoard ? _bubbleBoard->transform().lossyScale().x : 1.0f;
+  float boardScale = Board() ? Board()->transform().lossyScale().x : 1.0f;
   return boardScale * Bubble::BUBBLE_SCALE;
 }
 
@@ -81,6 +82,8 @@ void GameplayController::CreateBubbleBullet(int) {
       colour = gm->forcedSecondBubble;
     else if (_postWaitingBubble)
       colour = _postWaitingBubble->ID;
+    else if (IsEndless())
+      colour = EndlessQueueColour();
     else
       colour = _bubbleBoard ? _bubbleBoard->GetRandomColor() : 0;
 
@@ -93,6 +96,8 @@ void GameplayController::CreateBubbleBullet(int) {
         SetOnBubbleMove(b);
         b->SetBubbleColor(colour);
         b->UpdateEffectID(colour);
+        // The endless bomb shows the fire picture; its blast is the board's, not the lantern's.
+        if (IsEndless()) b->effectID = 0;
         b->gameObject()->tag = "flyingbubble";
         b->isMoving = true;
         b->moveTo(at, 0.2f, {0, 0, 0});
@@ -155,16 +160,20 @@ void GameplayController::LoadBubbleBullet() {
 
 void GameplayController::UpdateBulletBubbles() {
   needUpdateBullet = false;
-  BubbleBoard* board = _bubbleBoard.get();
-  if (!board || board->GetBubbleList()->empty()) return;
-  for (Bubble* b : {_postWaitingBubble.get(), _waitingBubble.get(), _loadedBubble.get()})
+  IBubbleBoard* board = Board();
+  if (!board || !board->GetBubbleList() || board->GetBubbleList()->empty()) return;
+  for (Bubble* b : {_postWaitingBubble.get(), _waitingBubble.get(), _loadedBubble.get()}) {
+    // The endless wildcard and bomb are never on the board; they stay what they are.
+    if (b && IsEndless() && !BubbleIds::IsNormalID(b->ID)) continue;
     if (b && !ExistInBubbleBoard(b->ID)) b->SetBubbleColor(board->GetRandomColor());
+  }
   if (_shootArrow && _loadedBubble) _shootArrow->UpdateDotColor(_loadedBubble->ID, _loadedBubble->effectID);
 }
 
 bool GameplayController::ExistInBubbleBoard(int ID) {
-  if (!_bubbleBoard) return false;
-  for (auto& ref : *_bubbleBoard->GetBubbleList()) {
+  IBubbleBoard* board = Board();
+  if (!board || !board->GetBubbleList()) return false;
+  for (auto& ref : *board->GetBubbleList()) {
     Bubble* b = ref.get();
     if (!b) continue;
     if (b->ID == ID || (b->IsLock() && b->dataValue == ID)) return true;

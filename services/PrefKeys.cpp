@@ -29,6 +29,14 @@ bool IsLevelUnlocked(int level) {
 
 void SetLastVisitedLevel(int level) { PlayerPrefs::SetInt(PrefKeys::LAST_VISITED_LEVEL, level); }
 
+int GetEndlessBestScore() { return std::max(0, PlayerPrefs::GetInt(PrefKeys::ENDLESS_BEST_SCORE, 0)); }
+
+void RecordEndlessScore(int score) {
+  if (score <= GetEndlessBestScore()) return;
+  PlayerPrefs::SetInt(PrefKeys::ENDLESS_BEST_SCORE, score);
+  PlayerPrefs::Flush();
+}
+
 bool IsAudioEnabled() { return PlayerPrefs::GetBool(PrefKeys::AUDIO_ENABLE, true); }
 bool IsMusicEnabled() { return PlayerPrefs::GetBool(PrefKeys::MUSIC_ENABLE, true); }
 

@@ -22,6 +22,7 @@ inline constexpr std::string_view AUDIO_ENABLE = "AudioEnable";                /
 inline constexpr std::string_view MUSIC_ENABLE = "MusicEnable";                // bool, missing true
 // Every coin the wins have paid, recorded in the same write as the stars of the win.
 inline constexpr std::string_view WIN_COINS_EARNED = "WinCoinsEarned";         // int, missing 0
+inline constexpr std::string_view ENDLESS_BEST_SCORE = "EndlessBestScore";     // int, missing 0
 
 // The level number in decimal without leading zeros: "LevelStar-12".
 std::string LevelStar(int level);
@@ -51,6 +52,10 @@ int GetLevelHighScore(int level);
 // Level 1 is always open, whatever the store says. Neither read inserts a missing key.
 bool IsLevelUnlocked(int level);
 void SetLastVisitedLevel(int level);
+
+// The best endless-mode score; a lower score leaves it. Flushes when it rises.
+int GetEndlessBestScore();
+void RecordEndlessScore(int score);
 
 bool IsAudioEnabled();
 void SetAudioEnabled(bool enabled);  // flushes

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "board/CannonBubbleManager.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "support/BoardPicture.h"
 
@@ -293,10 +294,11 @@ TEST(BubbleBoardInterfaceTest, DefaultBodies) {
   EXPECT_EQ(board->GetRandomColor(), 0);
   EXPECT_FALSE(board->IsValidPosition(0, 0));
   EXPECT_EQ(board->IndexToPosition(3, 4), Vector3::zero());
-  Bubble* met = board->MeetAnyBubble({1, 2, 0}, false, nullptr);
-  ASSERT_NE(met, nullptr);
-  EXPECT_EQ(met->ID, 0);
-  EXPECT_EQ(met->_positionX, -1);
+  // It meets nothing and makes nothing: no new scene object per call.
+  int objects = engine::World::Get().objectCount();
+  EXPECT_EQ(board->MeetAnyBubble({1, 2, 0}, false, nullptr), nullptr);
+  EXPECT_EQ(board->MeetAnyBubble({1, 2, 0}, false, nullptr), nullptr);
+  EXPECT_EQ(engine::World::Get().objectCount(), objects);
 }
 
 }  // namespace

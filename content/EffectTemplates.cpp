@@ -38,7 +38,7 @@ Prefab CellEffect() {
   p.name = "Effect";
   p.build = [](GameObject& root) {
     float R = Bubble::BUBBLE_RADIUS;
-    Picture(root, "art/fx_fireball", {R * 1.25f, R * 1.25f}, kEffectOrder);
+    Picture(root, "art/fx_fireball", {R * 1.05f, R * 1.05f}, kEffectOrder);
     root.AddComponent<engine::Animator>("anim/effects");
   };
   return p;

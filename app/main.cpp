@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
   engine::Debug::Log("Bubble shooter starting");
   // A new deal at every launch; tests and bubble-sim seed the generator themselves.
   engine::Random::InitState(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  // The level files and the font lookup are read while the window opens.
+  // The level files, the tutorial list and the font lookup are read while the window opens.
   std::thread loader([] {
     GlobalData::LoadLevelData();
+    GlobalData::LoadTutorial();
     engine::Fonts::FontPath(false);
     engine::Fonts::FontPath(true);
   });

@@ -109,6 +109,10 @@ TEST(SimCommand, ReplaysAndBotRunsRepeatByteForByte) {
       {"--level", "4", "--bot", "random", "--seed", "8", "--max-shots", "6"},
       {"--level", Fixture("play/level_1.json"), "--shots", "100,80"},
       {"--level", "6", "--bot", "greedy", "--aim-noise", "3", "--seed", "4"},
+      // Question bubbles, smoke and cannons turn with the throws and draw from the same seed.
+      {"--level", "51", "--bot", "greedy", "--seed", "3", "--max-shots", "6"},
+      {"--level", "141", "--bot", "random", "--seed", "6", "--max-shots", "6"},
+      {"--level", "161", "--bot", "greedy", "--seed", "9", "--max-shots", "6"},
   };
   for (const auto& args : commands) {
     SCOPED_TRACE(args[1] + " " + args.back());
@@ -116,6 +120,30 @@ TEST(SimCommand, ReplaysAndBotRunsRepeatByteForByte) {
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_FALSE(first.out.empty());
     EXPECT_EQ(first.out, second.out);
+  }
+}
+
+TEST(SimCommand, ShotLinesShowTheCannonsShotAndTheQuestionBubblesColours) {
+  SimRun r = Sim({"--level", Fixture("play/hazards.json"), "--shots", "150,150"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 3u);
+  simdjson::dom::parser parser;
+  for (size_t shot = 1; shot <= 2; ++shot) {
+    simdjson::dom::element line;
+    ASSERT_FALSE(parser.parse(lines[shot]).get(line));
+    int fired = 0;
+    simdjson::dom::array grid;
+    ASSERT_FALSE(line["grid"].get_array().get(grid));
+    for (simdjson::dom::element cell : grid) {
+      std::vector<int64_t> v;
+      simdjson::dom::array values;
+      ASSERT_FALSE(cell.get_array().get(values));
+      for (simdjson::dom::element n : values) v.push_back(n.get_int64().value());
+      if (v[1] == 0 && v[2] == 1) ++fired;  // red shots on the cannon's row
+      if (v[4] == 26) EXPECT_TRUE(v[2] == 0 || v[2] == 1 || v[2] == 3) << "a question bubble took colour " << v[2];
+    }
+    EXPECT_EQ(fired, static_cast<int>(shot)) << "after shot " << shot;
   }
 }
 

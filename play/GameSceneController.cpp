@@ -10,6 +10,7 @@
 #include "rules/GlobalData.h"
 #include "rules/LevelSelectController.h"
 #include "bubble/BoosterManager.h"
+#include "bubble/Bottle.h"
 #include "bubble/ICartController.h"
 #include "services/audio/AudioClipManager.h"
 #include "play/LoadingSceneController.h"
@@ -144,6 +145,9 @@ engine::Sequence GameSceneController::NextLevelSequence() {
   int next = GlobalData::GetCurrentLevel() + 1;
   LevelSelectController::LastVisit = next;
   LevelSelectController::ShowPlayDialog(next);
+  // The lantern tutorial may show again in the next level.
+  Bottle::isShowed = false;
+  Bottle::lastLevel = GlobalData::GetCurrentLevel();
   GoToHomeScene();
   co_return;
 }

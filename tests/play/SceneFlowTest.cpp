@@ -7,6 +7,7 @@
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
 #include "rules/LevelSelectController.h"
+#include "bubble/Bottle.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ TEST(SceneFlow, RestartGoesThroughTheTransitionAndNextLevelOpensTheMapOnTheNextL
   ASSERT_TRUE(s.WaitForPlay());
 
   LevelSelectController::ResetClassState();
+  Bottle::isShowed = true;
   GameSceneController::instance->NextLevel();
+  EXPECT_FALSE(Bottle::isShowed);
+  EXPECT_EQ(Bottle::lastLevel, 1);
   s.harness.RunFrames(3);
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "LevelSelect");
   EXPECT_EQ(LevelSelectController::LastVisit, 2);

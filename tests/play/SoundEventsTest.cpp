@@ -6,6 +6,7 @@
 #include "PlayBot.h"
 #include "PlayFixture.h"
 #include "board/BubbleBoard.h"
+#include "content/Scenes.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -370,6 +371,23 @@ TEST(SoundEvents, ALanternSoundsItsFillAndOnceWhenItBecomesFull) {
   s.harness.RunFrames(30);
   EXPECT_EQ(sound.Count("lantern_fill"), 3);
   EXPECT_EQ(sound.Count("lantern_full"), 1);
+}
+
+// Restarting a level keeps the game loop running rather than starting it again.
+TEST(SoundEvents, RestartingALevelCarriesTheGameLoopOn) {
+  SoundRecorder sound;
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_EQ(sound.Count("music_game"), 1);
+  content::RegisterScenes();  // the restart goes through the transition scene
+  GameSceneController::instance->RestartLevel();
+  ASSERT_TRUE(s.harness.RunUntil([] { return engine::SceneManager::activeSceneName() == "TransitionScene"; }, 60));
+  EXPECT_TRUE(AudioClipManager::instance->music->isPlaying()) << "the loop plays on behind the loading picture";
+  ASSERT_TRUE(s.harness.RunUntil([] { return engine::SceneManager::activeSceneName() == "GameScene"; }, 60 * 5));
+  ASSERT_TRUE(s.WaitForPlay());
+  EXPECT_EQ(sound.Count("music_game"), 1);
+  EXPECT_EQ(sound.Count("ready_go"), 2);
+  EXPECT_TRUE(AudioClipManager::instance->music->isPlaying());
 }
 
 }  // namespace

@@ -116,6 +116,18 @@ void BuildQuitMenu(HomeScene* home, GameObject* popups) {
   home->QuitMenu = root;
 }
 
+void BuildNoLevelsScreen(HomeScene* home, GameObject* popups) {
+  const float artHeight = 560;
+  auto [root, panel] = w::DimmedPopup("NoLevels", popups, "NoLevelsPanel", "art/panel_dialog", artHeight, L("No levels"));
+  engine::UIText* why = ui::Text("Reason", panel, L("No level file could be read. Please reinstall the game."), 22,
+                                 {0.5f, 0.5f}, {320, 110}, {0, 20}, w::kInk);
+  why->wrap = true;
+  w::OnClick(w::LabelButton("Quit", panel, "art/btn_wide_orange", L("Quit"), {0, -85}, {160, 56}, 24), home,
+             &HomeScene::QuitGame);
+  root->SetActive(false);
+  home->NoLevelsScreen = root;
+}
+
 void BuildFullScreen(HomeScene* home, GameObject* popups) {
   const float artHeight = 560;
   auto [root, panel] = w::DimmedPopup("fullScreen", popups, "Panel", "art/panel_dialog", artHeight,
@@ -143,6 +155,7 @@ void BuildHomeScene() {
   BuildOptionMenu(home, popups);
   BuildQuitMenu(home, popups);
   BuildFullScreen(home, popups);
+  BuildNoLevelsScreen(home, popups);
   CartController* shop = BuildStore(12, false);
   engine::Ref<HomeScene> ref(home);
   shop->setHomeState = [ref](int state) {

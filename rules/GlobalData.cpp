@@ -16,6 +16,12 @@ bool GlobalData::IsLevelPlayable(int level) {
   return map && map->isPlayable;
 }
 
+bool GlobalData::AnyLevelPlayable() {
+  for (const auto& [level, map] : PreloadedMapData)
+    if (map.isPlayable) return true;
+  return false;
+}
+
 void GlobalData::Reset() {
   PreloadedMapData.clear();
   DataLoaded = false;

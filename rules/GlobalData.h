@@ -39,6 +39,8 @@ class GlobalData {
   static MapData* FindMapData(int level);
   // Only playable levels may be started; a broken level file shows as unavailable.
   static bool IsLevelPlayable(int level);
+  // Whether any level of the registry can be played (false before the levels are loaded).
+  static bool AnyLevelPlayable();
 
   // Back to the state of a fresh process (tests, benchmarks).
   static void Reset();

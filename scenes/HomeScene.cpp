@@ -3,6 +3,7 @@
 #include "rules/GlobalData.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "scenes/BranchPairSetup.h"
@@ -48,12 +49,26 @@ void HomeScene::Update() {
   if (engine::Input::backKeyDown()) BackPress();
 }
 
+// With no level to play, one error and one screen that says so, instead of a level that cannot start.
+bool HomeScene::ShowNoLevelsScreen() {
+  if (!GlobalData::DataLoaded || GlobalData::AnyLevelPlayable()) return false;
+  if (NoLevelsScreen && !NoLevelsScreen->activeSelf()) {
+    engine::Debug::LogError("No level file could be read (data/levels/json/); the game has nothing to play");
+    if (fullScreen) fullScreen->SetActive(false);
+    if (UIs) UIs->SetActive(false);
+    NoLevelsScreen->SetActive(true);
+  }
+  return true;
+}
+
 void HomeScene::UpdateLoading() {
+  if (ShowNoLevelsScreen()) return;
   if (currentLoadPercent >= 100 && UIs && !UIs->activeSelf()) UIs->SetActive(true);
 }
 
 void HomeScene::PlayHome() {
   Sound(&AudioClipManager::ReleaseButton);
+  if (ShowNoLevelsScreen()) return;
   // A game left in endless mode must not turn the next Play into an endless run.
   GlobalData::gameMode = GlobalData::PUZZLE_MODE;
   if (Progress::IsLevelUnlocked(2)) {
@@ -121,7 +136,7 @@ void HomeScene::ShowQuitMenu() {
 void HomeScene::QuitGame() { engine::Application::Quit(); }
 
 void HomeScene::ShowFullScreen() {
-  if (!EnterFirstTime) return;
+  if (!EnterFirstTime || (NoLevelsScreen && NoLevelsScreen->activeSelf())) return;
   EnterFirstTime = false;
   if (fullScreen) fullScreen->SetActive(true);
   // The back key closes the panel rather than opening the quit menu behind it.

@@ -27,10 +27,13 @@ class HomeScene : public engine::Component {
 
   engine::Ref<CartController> shop;
   engine::Ref<engine::GameObject> fullScreen, sprite, moreLight, UIs, OptionMenu, btnSettings, btnClose, QuitMenu;
+  // Shown instead of the menu when no level file could be read: there is nothing to play.
+  engine::Ref<engine::GameObject> NoLevelsScreen;
   float currentLoadPercent = 100;
   int state = NOTHING;
 
   void UpdateLoading();
+  bool ShowNoLevelsScreen();
   void PlayHome();
   void GotoLevelScene();
   void doGotoLevelScene();

@@ -183,3 +183,26 @@ TEST(Home, TheTransitionShowsThePictureWhenAskedAndLoadsTheSceneInTheBackground)
 }
 
 }  // namespace
+
+namespace {
+
+// With not one readable level file, the home screen says so (one error, one screen) instead of
+// Play opening a level that cannot start.
+TEST(Home, WithNoReadableLevelFileOneErrorScreenReplacesTheMenu) {
+  Game g;
+  for (int n = 1; n <= GlobalData::LEVEL_COUNT; ++n) GlobalData::PreloadedMapData[n] = MapData();
+  GlobalData::DataLoaded = true;
+  engine::LogCapture log;
+  g.Start("HomeScene");
+  g.harness.RunFrames(3);
+  EXPECT_TRUE(g.Shown("NoLevels"));
+  EXPECT_FALSE(g.Shown("UIs"));
+  EXPECT_FALSE(g.Shown("fullScreen"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "No level file could be read (data/levels/json/); the game has nothing to play"), 1);
+  HomeScene::home->PlayHome();
+  g.harness.RunFrames(30);
+  EXPECT_EQ(g.scene(), "HomeScene");
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+}
+
+}  // namespace

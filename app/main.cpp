@@ -27,9 +27,36 @@ int LevelArgument(int argc, char** argv) {
   return 0;
 }
 
+bool HasFlag(int argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], flag) == 0) return true;
+  return false;
+}
+
+constexpr const char* kHelp =
+    "Usage: bubble [--level N] [--help] [--version]\n"
+    "Puffy Pop, a bubble shooter: aim from the bottom, pop groups of three, rescue every kit.\n"
+    "\n"
+    "  --level N   open level N at once (a level you could play) instead of the start screen\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "\n"
+    "Controls: mouse or touch; or Left/Right to aim (held keys turn faster), Space or Enter to\n"
+    "throw, Tab or S to swap, 1-4 for the lanterns, Escape to go back; a game pad's stick or\n"
+    "d-pad, A, X and B do the same. F11 or Alt+Enter toggles full screen.\n"
+    "Progress is saved in $XDG_DATA_HOME/BubbleStudio/BubbleShooter (~/.local/share/... by default).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (HasFlag(argc, argv, "--help") || HasFlag(argc, argv, "-h")) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (HasFlag(argc, argv, "--version")) {
+    std::printf("Puffy Pop %s\n", BUBBLE_VERSION);
+    return 0;
+  }
   engine::Debug::Log("Bubble shooter starting");
   // A new deal at every launch; tests and bubble-sim seed the generator themselves.
   engine::Random::InitState(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 constexpr int kButtons = 3;
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
+constexpr int kPad = static_cast<int>(PadButton::Count);
 
 struct State {
   std::vector<InputEvent> queue;
   std::array<bool, kButtons> held{}, down{}, up{};
   std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
+  std::array<bool, kPad> padHeld{}, padDown{}, padUp{};
+  float stickX = 0;
+  bool focusLost = false;
   Vector2 mouse;
   std::vector<Touch> touches;
   bool consumed = false;
@@ -48,6 +53,12 @@ bool Input::GetKeyDown(KeyCode k) { return S().keyDown[static_cast<int>(k)]; }
 bool Input::GetKey(KeyCode k) { return S().keyHeld[static_cast<int>(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return S().keyUp[static_cast<int>(k)]; }
 
+bool Input::GetPadButtonDown(PadButton b) { return S().padDown[static_cast<int>(b)]; }
+bool Input::GetPadButton(PadButton b) { return S().padHeld[static_cast<int>(b)]; }
+bool Input::GetPadButtonUp(PadButton b) { return S().padUp[static_cast<int>(b)]; }
+float Input::padStickX() { return S().stickX; }
+bool Input::focusLost() { return S().focusLost; }
+
 void Input::Queue(const InputEvent& e) { S().queue.push_back(e); }
 
 bool Input::pointerConsumed() { return S().consumed; }
@@ -59,6 +70,9 @@ void Input::BeginFrame() {
   s.up.fill(false);
   s.keyDown.fill(false);
   s.keyUp.fill(false);
+  s.padDown.fill(false);
+  s.padUp.fill(false);
+  s.focusLost = false;
   s.consumed = false;
   // Touches that ended last frame go; the rest are stationary until an event moves them.
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -131,6 +145,23 @@ void Input::BeginFrame() {
         s.keyUp[static_cast<int>(e.key)] = true;
         s.keyHeld[static_cast<int>(e.key)] = false;
         break;
+      case K::PadDown:
+        if (e.id < 0 || e.id >= kPad) break;
+        if (!s.padHeld[e.id]) s.padDown[e.id] = true;
+        s.padHeld[e.id] = true;
+        break;
+      case K::PadUp:
+        if (e.id < 0 || e.id >= kPad) break;
+        s.padUp[e.id] = true;
+        s.padHeld[e.id] = false;
+        break;
+      case K::FocusLost: s.focusLost = true; break;
+      case K::PadAxis: {
+        // A resting stick drifts a little: below a fifth of its travel it counts as centred.
+        float x = std::clamp(e.position.x, -1.0f, 1.0f);
+        s.stickX = std::abs(x) < 0.2f ? 0 : (x - (x > 0 ? 0.2f : -0.2f)) / 0.8f;
+        break;
+      }
     }
   }
 }

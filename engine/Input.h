@@ -7,7 +7,10 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Back, Space, Return, F11, Left, Right, Up, Down, Tab, Alt, Count };
+enum class KeyCode { Escape, Back, Space, Return, F11, Left, Right, Up, Down, Tab, Alt, S, Num1, Num2, Num3, Num4, Count };
+
+// A game pad's buttons by position (the layout of SDL's game-controller database).
+enum class PadButton { A, B, X, Y, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -19,7 +22,11 @@ struct Touch {
 };
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerUp, PointerMove, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp };
+  enum class Kind {
+    PointerDown, PointerUp, PointerMove, TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp,
+    PadDown, PadUp, PadAxis,  // id: the button; PadAxis: position.x is the left stick's x, -1..1
+    FocusLost                 // the window lost the focus or was minimised
+  };
   Kind kind;
   Vector2 position;  // screen pixels, origin bottom left
   int id = 0;        // mouse button or finger id
@@ -40,8 +47,20 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
-  // Escape or the platform's back button, this frame.
-  static bool backKeyDown() { return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back); }
+  static bool GetPadButtonDown(PadButton b);
+  static bool GetPadButton(PadButton b);
+  static bool GetPadButtonUp(PadButton b);
+  // The left stick's x, -1..1, with its dead zone already removed.
+  static float padStickX();
+
+  // The window lost the focus or was minimised this frame (a game pauses itself).
+  static bool focusLost();
+  static void InjectFocusLost() { Queue({InputEvent::Kind::FocusLost, {}, 0}); }
+
+  // Escape, the platform's back button or a pad's B, this frame.
+  static bool backKeyDown() {
+    return GetKeyDown(KeyCode::Escape) || GetKeyDown(KeyCode::Back) || GetPadButtonDown(PadButton::B);
+  }
 
   static void Queue(const InputEvent& e);
   // Shorthands for tests and tools.
@@ -51,6 +70,10 @@ class Input {
   static void InjectKey(KeyCode key, bool down) {
     Queue({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, 0, key});
   }
+  static void InjectPad(PadButton button, bool down) {
+    Queue({down ? InputEvent::Kind::PadDown : InputEvent::Kind::PadUp, {}, static_cast<int>(button)});
+  }
+  static void InjectPadStick(float x) { Queue({InputEvent::Kind::PadAxis, {x, 0}, 0}); }
 
   // Set when the UI took this frame's pointer press, so game touch handling ignores it.
   static bool pointerConsumed();

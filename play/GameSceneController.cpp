@@ -42,7 +42,17 @@ void GameSceneController::Update() {
     needShowFade = false;
     if (FadeObject) FadeObject->Play("FadeOut");
   }
+  if (engine::Input::focusLost()) PauseForFocusLoss();
   if (engine::Input::backKeyDown()) BackKey();
+}
+
+void GameSceneController::PauseForFocusLoss() {
+  GameplayController* gc = gamePlayController.get();
+  if (!gc || !gc->gameStarted || gc->gameEnded || gc->gamePaused) return;
+  PauseGame();
+  if (!gc->gamePaused) return;
+  pausedByFocusLoss = true;
+  if (AudioClipManager* audio = AudioClipManager::GetInstance()) audio->Pause();
 }
 
 void GameSceneController::BackKey() {
@@ -68,6 +78,10 @@ void GameSceneController::PauseGame() {
   if (TutorialController::instance && TutorialController::instance->IsWaiting()) return;
   if (gc->gamePaused) {
     gc->gamePaused = false;
+    if (pausedByFocusLoss) {
+      pausedByFocusLoss = false;
+      if (AudioClipManager* audio = AudioClipManager::GetInstance()) audio->Play();
+    }
     if (PauseMenu) StartSequence(DisappearPopup(PauseMenu.get(), "HideCoinPopup"));
     canClickOutsdie = false;
     if (PauseButton) PauseButton->SetInteractable(true);

@@ -33,6 +33,9 @@ class GameSceneController : public engine::Component {
 
   void ShowGameScene();
   void PauseGame();
+  // The window lost the focus or was minimised: pause (music too) until the player resumes.
+  void PauseForFocusLoss();
+  bool pausedByFocusLoss = false;
   engine::Sequence DisappearPopup(engine::GameObject* obj, const char* anim);
   void PauseButtonAction();
   void ResumeButtonAction();

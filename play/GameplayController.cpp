@@ -195,7 +195,7 @@ void GameplayController::Update() {
     // Touches are not read while paused or ended, so a lift then would be missed and leave the
     // guide on screen after resuming: an aim in progress ends here instead, without a throw.
     if (usingArrow || displayingArrow) {
-      usingArrow = displayingArrow = false;
+      usingArrow = displayingArrow = keyAiming = false;
       if (_shootArrow) _shootArrow->SetAngle(90);
       UpdateArrow();
     }
@@ -238,6 +238,7 @@ void GameplayController::Update() {
       SetAnimation(0, stateIdx);
     }
     UpdateTouchInput();
+    UpdateKeyInput();
     UpdateArrow();
   }
 

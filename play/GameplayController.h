@@ -145,6 +145,16 @@ class GameplayController : public IGameplayController {
 
   // Aiming and throwing (GameplayControllerAim.cpp).
   void UpdateTouchInput();
+  // Keys and game pads: Left/Right (d-pad, stick) turn the aim, held keys turn faster, Space/Enter
+  // (A) throws, Tab/S (X) swaps, 1-4 tap the lanterns.
+  void UpdateKeyInput();
+  static constexpr float KEY_AIM_SPEED = 40, KEY_AIM_FAST = 160, KEY_AIM_RAMP = 0.6f;  // degrees/s, s
+  static constexpr float KEY_AIM_MIN = 12, KEY_AIM_MAX = 168;
+  float keyAimAngle = 90;
+  float keyAimHeld = 0;  // seconds the turn has been held
+  bool keyAiming = false;
+  engine::Vector3 KeyAimPoint() const;
+  void TrySwap();
   void UpdateArrow();
   void TouchBegan(engine::Vector3 touch);
   void TouchMoved(engine::Vector3 touch);

@@ -95,6 +95,12 @@ void GameplayController::UpdateTouchInput() {
   }
 }
 
+void GameplayController::TrySwap() {
+  if (bubbleSwapping || !_waitingBubble || !_loadedBubble) return;
+  bubbleSwapping = true;
+  StartSequence(SwappingBubble());
+}
+
 void GameplayController::TouchBegan(Vector3 touch) {
   if (isShooting) {
     engine::Debug::Log("isShooting");
@@ -107,10 +113,7 @@ void GameplayController::TouchBegan(Vector3 touch) {
     return;
   }
   if (!IsOverAimingArea(touch) || bubbleSwapping) {
-    if (IsOverSwapArea(touch) && !bubbleSwapping && _waitingBubble && _loadedBubble) {
-      bubbleSwapping = true;
-      StartSequence(SwappingBubble());
-    }
+    if (IsOverSwapArea(touch)) TrySwap();
     return;
   }
   if (tut && (tut->isWaitingSwap || tut->FillLantern > 0 || tut->isWaitingCoin)) {

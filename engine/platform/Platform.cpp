@@ -54,8 +54,29 @@ bool MapKey(const SDL_Keysym& k, KeyCode& out) {
     case SDLK_UP: out = KeyCode::Up; return true;
     case SDLK_DOWN: out = KeyCode::Down; return true;
     case SDLK_TAB: out = KeyCode::Tab; return true;
+    case SDLK_s: out = KeyCode::S; return true;
+    case SDLK_1: case SDLK_KP_1: out = KeyCode::Num1; return true;
+    case SDLK_2: case SDLK_KP_2: out = KeyCode::Num2; return true;
+    case SDLK_3: case SDLK_KP_3: out = KeyCode::Num3; return true;
+    case SDLK_4: case SDLK_KP_4: out = KeyCode::Num4; return true;
+    case SDLK_KP_ENTER: out = KeyCode::Return; return true;
     case SDLK_LALT:
     case SDLK_RALT: out = KeyCode::Alt; return true;
+    default: return false;
+  }
+}
+
+bool MapPadButton(Uint8 b, PadButton& out) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: out = PadButton::A; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = PadButton::B; return true;
+    case SDL_CONTROLLER_BUTTON_X: out = PadButton::X; return true;
+    case SDL_CONTROLLER_BUTTON_Y: out = PadButton::Y; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = PadButton::Start; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::DpadUp; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::DpadDown; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::DpadLeft; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::DpadRight; return true;
     default: return false;
   }
 }
@@ -172,6 +193,9 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
   }
   Graphics::SetActiveRenderer(s.renderer.get());
   AudioSystem::EnsureOpen();
+  // Pads are welcome but not needed: they arrive (and leave) as device events.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    Debug::Log(std::string("Input: no game pad support here (") + SDL_GetError() + ")");
   return true;
 }
 
@@ -266,10 +290,29 @@ void Platform::PumpEvents() {
         if (MapKey(e.key.keysym, k)) Input::InjectKey(k, down);
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+          Debug::Log(std::string("Input: game pad connected: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+        Input::InjectPadStick(0);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        PadButton b;
+        if (MapPadButton(e.cbutton.button, b)) Input::InjectPad(b, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::InjectPadStick(static_cast<float>(e.caxis.value) / 32767.0f);
+        break;
       case SDL_WINDOWEVENT:
         // A lost window cancels touches in progress, as a phone does when the app is left.
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
           for (const Touch& t : Input::touches()) Input::Queue({K::TouchCancel, t.position, t.fingerId});
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          Input::InjectFocusLost();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) S().renderer->Expose();
         break;
       default: break;

@@ -142,16 +142,24 @@ void BubbleBoardEndless::ActivePlasmaEffect(int color) {
 
 void BubbleBoardEndless::GetConnectedBubble(Bubble* bubble, std::vector<engine::Ref<Bubble>>& container, int times,
                                             int condition, int counter) {
-  if (!bubble || (times >= 0 && counter >= times)) return;
+  if (!bubble) return;
+  // Breadth first, ring by ring: a depth-first walk with a step limit reaches a near cell by a long
+  // way first and then stops short of what lies behind it (a bomb would miss bubbles two steps away).
   Bubble* root = bubble->rootDelay ? bubble->rootDelay.get() : bubble;
-  for (const auto& nr : bubble->linkedBubbles) {
-    Bubble* n = nr.get();
-    if (!n || InList(container, n)) continue;
-    if (condition == 0 && (n->ID != bubble->ID || n->FrostedState > 0)) continue;
-    n->rootDelay = root;
-    n->dieDelayCount = std::abs(n->_positionX - root->_positionX) + std::abs(n->_positionY - root->_positionY);
-    container.emplace_back(n);
-    GetConnectedBubble(n, container, times, condition, counter + 1);
+  std::vector<Bubble*> ring{bubble}, next;
+  for (int depth = counter; !ring.empty() && (times < 0 || depth < times); ++depth) {
+    next.clear();
+    for (Bubble* from : ring)
+      for (const auto& nr : from->linkedBubbles) {
+        Bubble* n = nr.get();
+        if (!n || n == bubble || InList(container, n)) continue;
+        if (condition == 0 && (n->ID != bubble->ID || n->FrostedState > 0)) continue;
+        n->rootDelay = root;
+        n->dieDelayCount = std::abs(n->_positionX - root->_positionX) + std::abs(n->_positionY - root->_positionY);
+        container.emplace_back(n);
+        next.push_back(n);
+      }
+    ring.swap(next);
   }
 }
 

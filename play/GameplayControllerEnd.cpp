@@ -250,6 +250,8 @@ engine::Sequence GameplayController::ShowLoseMenuSequence() {
   UpdateHUD();
   co_await twoSecond;
   co_await zeroPointFive;
+  // The endless grid's last drop has paid its points by now.
+  if (IsEndless()) RecordEndlessBest();
   coinNum = Progress::GetCoins();
   if (GameSceneController* scene = gameSceneController.get()) {
     if (scene->PopupBackground) scene->PopupBackground->SetActive(true);

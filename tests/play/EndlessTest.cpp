@@ -7,6 +7,7 @@
 #include "board/BubbleBoardEndless.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIText.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "play/GameSceneController.h"
 #include "play/PlayFixture.h"
@@ -55,6 +56,114 @@ TEST(Endless, TheFirstTenRowsHoldOnlyTheFirstFourColours) {
   EXPECT_EQ(firstRows, 10 * BubbleBoardEndless::COLUMNS);
   EXPECT_FALSE(s.gc()->txtRemain->gameObject()->activeSelf());
   EXPECT_TRUE(s.gc()->txtEndlessBest->gameObject()->activeSelf());
+}
+
+TEST(Endless, TheCreepMovesItsPerFrameStepsPerSecond) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  struct Case {
+    float lowest, timeScale, expected;
+  } cases[] = {{0.5f, 1, 0.001f}, {2.0f, 1, 0.005f}, {0.5f, 0.5f, 0.0005f}, {2.0f, 0.5f, 0.0025f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lowest " << c.lowest << " time scale " << c.timeScale);
+    engine::Time::SetTimeScale(c.timeScale);
+    s.harness.RunFrames(1);
+    s.board()->pullDownTime = 0;
+    s.PlaceLowestAt(c.lowest);
+    float before = s.BoardY();
+    s.board()->UpdateMoving();
+    EXPECT_NEAR(before - s.BoardY(), c.expected, 1e-5f);
+  }
+  engine::Time::SetTimeScale(1);
+}
+
+TEST(Endless, TenSecondsBelowTheDangerLineEndTheRunAndRisingResetsTheTimer) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  BubbleBoardEndless* b = s.board();
+  b->pullDownTime = 0;
+  s.PlaceLowestAt(-1.5f);
+  float held = s.BoardY();
+  s.harness.RunFrames(60 * 5);
+  EXPECT_TRUE(b->onWarning);
+  EXPECT_NEAR(b->dangerTimer, 5.0f, 0.05f);
+  EXPECT_FLOAT_EQ(s.BoardY(), held);  // held still
+  EXPECT_TRUE(s.gc()->DangerWarning->activeSelf());
+  // One frame above the line resets the timer.
+  s.PlaceLowestAt(-0.5f);
+  s.harness.RunFrames(1);
+  EXPECT_FALSE(b->onWarning);
+  EXPECT_FLOAT_EQ(b->dangerTimer, BubbleBoardEndless::DANGER_TIME);
+  s.PlaceLowestAt(-1.5f);
+  s.harness.RunFrames(60 * 10 - 30);
+  EXPECT_FALSE(s.gc()->gameEnded);
+  s.harness.RunFrames(40);
+  EXPECT_TRUE(s.gc()->gameEnded);
+  // No extra bubbles are offered: the lose menu follows, and the score is the best one stored.
+  s.gm()->CurrentScore = 1234;
+  EXPECT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->LoseMenu->activeSelf(); }, 60 * 20));
+  EXPECT_FALSE(s.gc()->CoinShopShown());
+  // The last drop of the grid pays its points too; the best is the final score.
+  EXPECT_GT(s.gm()->CurrentScore, 1234);
+  EXPECT_EQ(Progress::GetEndlessBestScore(), s.gm()->CurrentScore);
+}
+
+TEST(Endless, MoreColoursStopAtNineAndRowsDrawOnlyColoursWithPictures) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  BubbleBoardEndless* b = s.board();
+  EXPECT_EQ(b->bubbleTypes, 4);
+  for (int i = 0; i < 6; ++i) b->increaseBubbleType();
+  EXPECT_EQ(b->bubbleTypes, 9);
+  EXPECT_EQ(b->ColoursInPlay(), EndlessKinds::COLOUR_PICTURES);
+}
+
+TEST(Endless, ABombTakesEveryBubbleWithinTwoStepsWhateverItsColour) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  BubbleBoardEndless* b = s.board();
+  s.gc()->KillList.clear();
+  // A bomb in the middle of row 5, in place of the bubble there.
+  Bubble* centre = b->GetBubbleAtGrid(4, 5);
+  ASSERT_NE(centre, nullptr);
+  centre->SetBubbleColor(EndlessKinds::BOMB_ID, 0, false, 0, -1);
+  std::set<Bubble*> withinTwo, three;
+  for (auto [x1, y1] : b->NeighbourCells(4, 5)) {
+    withinTwo.insert(b->GetBubbleAtGrid(x1, y1));
+    for (auto [x2, y2] : b->NeighbourCells(x1, y1)) withinTwo.insert(b->GetBubbleAtGrid(x2, y2));
+  }
+  withinTwo.erase(nullptr);
+  b->_lastFlyingBubble = centre;
+  b->UpdateProcessList();
+  std::set<Bubble*> popped;
+  for (auto& r : s.gc()->KillList) popped.insert(r.get());
+  EXPECT_TRUE(popped.count(centre));
+  for (Bubble* n : withinTwo) EXPECT_TRUE(popped.count(n)) << n->_positionX << "," << n->_positionY;
+  EXPECT_EQ(popped.size(), withinTwo.size());  // the bomb is among its own two-step ring
+  EXPECT_EQ(s.gm()->ComboCount, 1);
+}
+
+TEST(Endless, TheMeetingTestAndTheColourDrawMakeNothingAndAlwaysEnd) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  BubbleBoardEndless* b = s.board();
+  int objects = engine::World::Get().objectCount();
+  EXPECT_EQ(b->MeetAnyBubble({0, -4, 0}, true, nullptr), nullptr);
+  Bubble* any = b->_bubbleList.front().get();
+  EXPECT_EQ(b->MeetAnyBubble(any->transform().position(), true, nullptr), any);
+  EXPECT_EQ(engine::World::Get().objectCount(), objects);
+  // A grid without a colour bubble still gives a colour.
+  for (auto& r : b->_bubbleList) r->ID = EndlessKinds::IRON_ID;
+  EXPECT_TRUE(EndlessKinds::IsColourID(b->GetRandomColor()));
+  b->ClearBubbleList();
+  EXPECT_EQ(b->GetRandomColor(), -1);
+}
+
+TEST(Endless, GoingHomeEndsTheEndlessMode) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  GameSceneController::instance->GoToHomeScene();
+  EXPECT_EQ(GlobalData::gameMode, GlobalData::PUZZLE_MODE);
 }
 
 }  // namespace

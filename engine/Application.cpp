@@ -96,6 +96,7 @@ std::string Application::deviceUniqueIdentifier() {
   std::string& cached = CachedDeviceId();
   if (!cached.empty()) return cached;
   std::string file = persistentDataPath() + "/device-id";
+  RemoveStaleTemporaries(file);
   if (auto stored = ReadWholeFile(file)) {
     std::string id = *stored;
     while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();

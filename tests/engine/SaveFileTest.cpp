@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Harness.h"
 #include "engine/PlatformPrefs.h"
@@ -108,9 +109,13 @@ TEST(SaveFileTest, TemporaryFilesOfDeadProcessesAreRemovedAtStart) {
   const std::string dead = path + ".tmp-99999999";
   const std::string alive = path + ".tmp-" + std::to_string(::getppid());
   const std::string other = h.dataFolder() + "/PlayerPrefs.txt.tmp-99999999";
-  for (const std::string& f : {dead, alive, other}) ASSERT_TRUE(WriteFileAtomically(f, "half"));
+  const std::string deviceId = h.dataFolder() + "/device-id.tmp-99999999";
+  for (const std::string& f : {dead, alive, other, deviceId}) ASSERT_TRUE(WriteFileAtomically(f, "half"));
   PlatformPrefs::Reload();
   PlatformPrefs::GetInt("coin");
+  Application::SetPersistentDataPathForTesting(h.dataFolder());  // forgets the cached identifier
+  Application::deviceUniqueIdentifier();
+  EXPECT_FALSE(FileExists(deviceId));
   EXPECT_FALSE(FileExists(dead));
   EXPECT_TRUE(FileExists(alive));  // its writer may still be at work
   EXPECT_TRUE(FileExists(other));  // not this store's

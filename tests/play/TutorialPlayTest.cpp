@@ -2,6 +2,7 @@
 // level locked.
 #include "PlayFixture.h"
 #include "bubble/BoosterManager.h"
+#include "bubble/Bottle.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIText.h"
@@ -134,6 +135,46 @@ TEST(TutorialPlay, WaitsThatCannotEndDoNotLockTheLevel) {
     s.Tap();
     EXPECT_EQ(s.gc()->SHOOT_COUNT, shots + 1);
   }
+}
+
+TEST(TutorialPlay, TheLanternLessonFillsTheLanternWaitsForItsUseThenShowsTheFullLanternTip) {
+  Bottle::lastLevel = -1;
+  Bottle::isShowed = false;
+  TutorialScene s(5, "level_red_lantern.json");
+  ASSERT_TRUE(s.WaitForPlay());
+  s.harness.RunFrames(8 * FPS);  // the opening lesson goes by itself
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();
+  ASSERT_EQ(s.gc()->SHOOT_COUNT, 1);
+  s.harness.RunFrames(3 * FPS);
+  EXPECT_EQ(s.tut()->ItemShowing.text, "tutorial_1_5_2");
+  EXPECT_TRUE(s.TextShown());
+  EXPECT_EQ(s.tut()->FillLantern, 1);
+  Bottle* bottle = s.gc()->bottles.get();
+  const Bottle::Lantern* red = Bottle::ByColour(1);
+  EXPECT_TRUE(bottle->IsFull(red->type));  // filled by the lesson
+  ASSERT_TRUE(s.WaitForTurn());
+  s.Tap();  // throws are held back until the lantern is used
+  EXPECT_EQ(s.gc()->SHOOT_COUNT, 1);
+  bottle->UseBottle(red->type);
+  s.harness.RunFrames(4 * FPS);
+  EXPECT_EQ(s.tut()->FillLantern, 0);
+  EXPECT_EQ(s.tut()->ItemShowing.text, "tutorial_1_5_3");  // the full-lantern tip follows
+  EXPECT_TRUE(Bottle::isShowed);
+  EXPECT_EQ(Bottle::lastLevel, 5);
+  Bottle::lastLevel = -1;
+  Bottle::isShowed = false;
+}
+
+TEST(TutorialPlay, TheStoreLessonEndsWhenAnEmptyLanternOpensTheFillOffer) {
+  TutorialScene s(7, "level_red_lantern.json");
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.WaitForTurn());
+  ASSERT_TRUE(s.tut()->isWaitingCoin);
+  s.gc()->bottles->UseBottle(Bottle::ByColour(1)->type);  // empty: the store offers to fill it
+  s.harness.RunFrames(FPS);
+  EXPECT_FALSE(s.tut()->isWaitingCoin);
+  EXPECT_FALSE(s.TextShown());
 }
 
 TEST(TutorialPlay, ATutorialDoesNotReleaseAThrowThatHasNotSettled) {

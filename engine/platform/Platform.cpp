@@ -172,7 +172,9 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
   SDL_SetWindowMinimumSize(s.window, width / 4, height / 4);
   if (accelerated) {
     s.sdl = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (s.sdl && IsSoftwareGl(s.sdl) && !SDL_getenv("PUFFY_POP_DRAW")) {
+    // A choice the player made (PUFFY_POP_DRAW, SDL_RENDER_DRIVER) stands.
+    if (s.sdl && !SDL_getenv("PUFFY_POP_DRAW") && !SDL_getenv("SDL_RENDER_DRIVER") && IsSoftwareGl(s.sdl)) {
+      // Mesa stays loaded (and its idle threads with it), but nothing is drawn through it.
       Debug::Log("Window: OpenGL runs in software here; drawing with the engine's own rasteriser");
       SDL_DestroyRenderer(s.sdl);
       s.sdl = nullptr;

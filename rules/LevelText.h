@@ -2,6 +2,7 @@
 // Numbers written as text inside a level file: blanks around them are allowed, a leading "+" too,
 // and "." is the decimal point whatever the device's language.
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace LevelText {
@@ -26,7 +27,8 @@ inline bool ParseFloat(std::string_view text, float& out) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
-  return ec == std::errc() && end == s.data() + s.size();
+  // from_chars reads "inf" and "nan" too; neither is a position, a rate or a chance.
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace LevelText

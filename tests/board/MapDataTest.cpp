@@ -100,6 +100,8 @@ TEST(MapDataTest, BrokenFilesLogOneErrorAndAreUnplayable) {
       {"bad_not_string", {"\"@remainingBubble\"", "25", "not a string"}},
       {"bad_not_integer", {"\"@star3\"", "\"30o0\"", "not an integer"}},
       {"bad_not_float", {"\"@horzFill\"", "\"0,5\"", "not a number"}},
+      {"bad_nan_fill", {"\"@snakeFill\"", "\"nan\"", "not a number"}},
+      {"bad_infinite_fill", {"\"@bombFill\"", "\"-inf\"", "not a number"}},
       {"bad_bubble_value", {"\"Bubble\"[3]", "\"@grid_y\"", "\"three\""}},
       {"bad_bubble_missing_key", {"\"Bubble\"[2]", "\"@dataValue\"", "missing"}},
       {"bad_short_cannon_list", {"\"@cannonFreq\"", "\"2,0,0\"", "fewer than 6"}},

@@ -81,6 +81,8 @@ TEST_F(TutorialReader, ABrokenEntryIsLeftOutWithOneErrorAndTheOthersStay) {
       {"not a boolean", EntryWith("@showsOnce", R"("Yes")"), R"(key "@showsOnce" holds "Yes", which is neither True nor False)"},
       {"not an integer", EntryWith("@dismissMethod", R"("two")"), R"(key "@dismissMethod" holds "two", which is not an integer)"},
       {"comma decimal", EntryWith("@xloc", R"("1,5")"), R"(key "@xloc" holds "1,5", which is not a number)"},
+      {"infinite", EntryWith("@yloc", R"("inf")"), R"(key "@yloc" holds "inf", which is not a number)"},
+      {"not a number", EntryWith("@xloc", R"("NaN")"), R"(key "@xloc" holds "NaN", which is not a number)"},
       {"number not text", EntryWith("@level", "3"), R"(key "@level" holds 3, which is not a string)"},
       {"broken arrow", Entry(R"([{"@direction": "1"}])"), R"("TutorialArrow"[0] key "@HUDAnchor" is missing)"},
       {"not an object", "7", "holds 7, which is not an object"},

@@ -68,14 +68,14 @@ void Load() {
     case SaveFileRead::Status::Read: break;
     case SaveFileRead::Status::TooLarge:
       s.moveAside = true;
-      Debug::LogError("PlatformPrefs: " + path + " is not read (" + file.reason + "); it is moved aside to " + path +
+      SaveStatus::ReportUnreadable("PlatformPrefs: " + path + " is not read (" + file.reason + "); it is moved aside to " + path +
                       ".broken before the next save");
       return;
     case SaveFileRead::Status::NotAFile:
     case SaveFileRead::Status::Unreadable:
       s.blocked = true;
       s.blockedReason = file.reason;
-      Debug::LogError("PlatformPrefs: cannot read " + path + " (" + file.reason +
+      SaveStatus::ReportUnreadable("PlatformPrefs: cannot read " + path + " (" + file.reason +
                       "); coins and boosters start from nothing and are not saved over it");
       return;
   }

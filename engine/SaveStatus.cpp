@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 int g_failures = 0;
 bool g_failing = false;
+int g_unreadable = 0;
 }  // namespace
 
 void SaveStatus::ReportFailure(const std::string& what) {
@@ -14,13 +15,20 @@ void SaveStatus::ReportFailure(const std::string& what) {
   Debug::LogError(what);
 }
 
+void SaveStatus::ReportUnreadable(const std::string& what) {
+  ++g_unreadable;
+  Debug::LogError(what);
+}
+
 void SaveStatus::ReportSuccess() { g_failing = false; }
 int SaveStatus::failures() { return g_failures; }
 bool SaveStatus::failing() { return g_failing; }
+int SaveStatus::unreadable() { return g_unreadable; }
 
 void SaveStatus::Reset() {
   g_failures = 0;
   g_failing = false;
+  g_unreadable = 0;
 }
 
 }  // namespace engine

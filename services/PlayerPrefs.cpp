@@ -69,16 +69,16 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
     case Status::Missing: return std::nullopt;
     case Status::Read: return std::move(file.text);
     case Status::TooLarge:
-      engine::Debug::LogError("PlayerPrefs: cannot read " + path + " (" + file.reason + "); it is moved aside to " + path +
+      engine::SaveStatus::ReportUnreadable("PlayerPrefs: cannot read " + path + " (" + file.reason + "); it is moved aside to " + path +
                               ".broken unread before the next save");
       s.unreadable.push_back(path);
       return std::nullopt;
     case Status::Unreadable:
-      engine::Debug::LogError("PlayerPrefs: cannot read " + path + " (" + file.reason + ")");
+      engine::SaveStatus::ReportUnreadable("PlayerPrefs: cannot read " + path + " (" + file.reason + ")");
       s.unreadable.push_back(path);
       return std::nullopt;
     case Status::NotAFile:
-      engine::Debug::LogError("PlayerPrefs: cannot read " + path + " (" + file.reason +
+      engine::SaveStatus::ReportUnreadable("PlayerPrefs: cannot read " + path + " (" + file.reason +
                               "); progress is not loaded from it and never saved over it");
       s.blocked.push_back(path);
       return std::nullopt;

@@ -42,14 +42,22 @@ void SaveNotice::OnDestroy() {
 }
 
 void SaveNotice::Update() {
-  double now = engine::Time::unscaledTime();
   if (int failures = engine::SaveStatus::failures(); failures != seenFailures_) {
     seenFailures_ = failures;
-    if (Text) Text->text = Localisation::GetString(TEXT_KEY);
-    if (Panel) Panel->SetActive(true);
-    hideAt_ = now + SHOW_SECONDS;
+    Show(TEXT_KEY, SHOW_SECONDS);
   }
-  if (Panel && Panel->activeSelf() && now >= hideAt_) Panel->SetActive(false);
+  // Said last, so that it stays when a save fails in the same frame: it is the cause.
+  if (int unreadable = engine::SaveStatus::unreadable(); unreadable != seenUnreadable_) {
+    seenUnreadable_ = unreadable;
+    Show(UNREADABLE_TEXT_KEY, UNREADABLE_SHOW_SECONDS);
+  }
+  if (Panel && Panel->activeSelf() && engine::Time::unscaledTime() >= hideAt_) Panel->SetActive(false);
+}
+
+void SaveNotice::Show(const char* key, float seconds) {
+  if (Text) Text->text = Localisation::GetString(key);
+  if (Panel) Panel->SetActive(true);
+  hideAt_ = engine::Time::unscaledTime() + seconds;
 }
 
 bool SaveNotice::showing() const { return Panel && Panel->activeSelf(); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
 
 #include "engine/Application.h"
 #include "engine/Harness.h"
@@ -8,6 +11,8 @@
 #include "engine/SaveStatus.h"
 #include "engine/platform/FileSystem.h"
 #include "services/Localisation.h"
+#include "services/PlayerPrefs.h"
+#include "services/PrefKeys.h"
 #include "services/SaveNotice.h"
 
 namespace {
@@ -37,6 +42,46 @@ TEST(SaveNoticeTest, AFailedSaveShowsTheTranslatedNoticeForAFewSeconds) {
   EXPECT_EQ(SaveNotice::Ensure(), notice);
   engine::Application::SetSystemLanguageForTesting("");
   Localisation::ResetForTesting();
+}
+
+// A directory or a symlink loop where a save file should be hides what it holds: the player is told
+// at start, before anything is saved, and neither path is ever written over.
+TEST(SaveNoticeTest, ASaveFileThatCannotBeReadAtStartIsToldOnScreen) {
+  for (bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "symlink loop" : "directory");
+    engine::Harness h;
+    engine::Application::SetSystemLanguageForTesting("German");
+    Localisation::ResetForTesting();
+    namespace fs = std::filesystem;
+    std::string path = engine::Application::persistentDataPath() + (loop ? "/PlayerPrefs.txt" : "/prefs.kv");
+    if (loop) {
+      ASSERT_EQ(::symlink((path + ".b").c_str(), path.c_str()), 0);
+      ASSERT_EQ(::symlink(path.c_str(), (path + ".b").c_str()), 0);
+    } else {
+      ASSERT_TRUE(fs::create_directory(path));
+    }
+    Utilities::PlayerPrefs::Reload();
+    engine::PlatformPrefs::Reload();
+    Progress::RepairAtStart();  // the start-up reads both stores before the notice exists
+    SaveNotice* notice = nullptr;
+    h.Build([&] { notice = SaveNotice::Ensure(); });
+    h.RunFrames(1);
+    EXPECT_TRUE(notice->showing());
+    EXPECT_EQ(notice->Text->text, "Gespeicherter Fortschritt nicht lesbar – er bleibt unverändert erhalten");
+    h.RunSeconds(SaveNotice::SHOW_SECONDS + 0.2f);
+    EXPECT_TRUE(notice->showing()) << "the start-up notice stays longer than a failed save's";
+    h.RunSeconds(SaveNotice::UNREADABLE_SHOW_SECONDS - SaveNotice::SHOW_SECONDS);
+    EXPECT_FALSE(notice->showing());
+
+    Progress::RecordWin(1, 3, 5000, 0, 10);  // a save point: it fails and says so
+    EXPECT_TRUE(loop ? fs::is_symlink(path) : fs::is_directory(path));
+    h.RunFrames(1);
+    EXPECT_EQ(notice->Text->text, "Fortschritt nicht gespeichert – neuer Versuch folgt");
+    Utilities::PlayerPrefs::Reload();
+    engine::PlatformPrefs::Reload();
+    engine::Application::SetSystemLanguageForTesting("");
+    Localisation::ResetForTesting();
+  }
 }
 
 }  // namespace

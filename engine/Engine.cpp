@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UIFocus.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,7 @@ void Engine::Reset() {
   SceneManager::Reset();
   Time::Reset();
   Input::Reset();
+  UIFocus::Reset();
   Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Resources::ResetRoots();
   SaveStatus::Reset();

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "play/ArrowController.h"
@@ -238,6 +239,7 @@ void GameplayController::Update() {
       SetAnimation(0, stateIdx);
     }
     UpdateTouchInput();
+    if (!CoinShopShown()) engine::UIFocus::ClaimKeysForGame();
     UpdateKeyInput();
     UpdateArrow();
   }

@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
+#include "engine/ui/UIFocus.h"
 #include "play/GameplayController.h"
 
 using engine::Input;
@@ -23,7 +24,8 @@ Vector3 GameplayController::KeyAimPoint() const {
 }
 
 void GameplayController::UpdateKeyInput() {
-  if (CoinShopShown()) return;
+  // Down handed the keys to the booster bar and the buttons.
+  if (CoinShopShown() || engine::UIFocus::navigating()) return;
   float turn = 0;
   if (Input::GetKey(KeyCode::Left) || Input::GetPadButton(PadButton::DpadLeft)) turn += 1;
   if (Input::GetKey(KeyCode::Right) || Input::GetPadButton(PadButton::DpadRight)) turn -= 1;

@@ -16,6 +16,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFocus.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
@@ -172,6 +173,24 @@ void DrawUI(Renderer& r) {
   }
 }
 
+// The keyboard focus: a light ring with a dark rim, so it shows on any background.
+void DrawFocusRing(Renderer& r) {
+  Rect sr;
+  if (!UIFocus::RingRect(sr)) return;
+  float H = static_cast<float>(r.height());
+  float t = std::max(2.0f, std::round(H / 320));
+  Vector2 min{sr.min.x - 2 * t, H - sr.max.y - 2 * t}, max{sr.max.x + 2 * t, H - sr.min.y + 2 * t};
+  auto frame = [&](Vector2 a, Vector2 b, float w, Color c) {
+    r.Draw(RectDraw{a, {b.x, a.y + w}, c});
+    r.Draw(RectDraw{{a.x, b.y - w}, b, c});
+    r.Draw(RectDraw{{a.x, a.y + w}, {a.x + w, b.y - w}, c});
+    r.Draw(RectDraw{{b.x - w, a.y + w}, {b.x, b.y - w}, c});
+  };
+  frame(min, max, 2 * t, Color{0.1f, 0.1f, 0.2f, 0.9f});
+  frame(min + Vector2{t * 0.5f, t * 0.5f}, max - Vector2{t * 0.5f, t * 0.5f}, t, Color{1, 0.9f, 0.3f, 1});
+  g_draws += 8;
+}
+
 }  // namespace
 
 void Graphics::SetActiveRenderer(Renderer* r) {
@@ -235,6 +254,7 @@ void Graphics::DrawFrame(Renderer& r) {
     }
   }
   DrawUI(r);
+  DrawFocusRing(r);
   r.EndFrame();
 }
 

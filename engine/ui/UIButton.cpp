@@ -3,13 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/Registry.h"
 #include "engine/ui/UIGraphic.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/UIFocus.h"
 
 namespace engine {
 
 UIButton::UIButton() : serial_(NextSerial()) {
   Registry<UIButton>::Add(this);
-  UISystem::EnsureInstalled();
+  UIFocus::EnsureInstalled();
 }
 UIButton::~UIButton() { Registry<UIButton>::Remove(this); }
 

@@ -133,3 +133,63 @@ TEST(WindowFocus, LosingTheWindowPausesUntilThePlayerResumes) {
 }
 
 }  // namespace
+
+#include "bubble/BoosterManager.h"
+#include "bubble/CoinManager.h"
+#include "bubble/Configurations.h"
+#include "engine/PlatformPrefs.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIFocus.h"
+#include "scenes/CartController.h"
+
+namespace {
+
+void Press(engine::KeyCode k, playtest::PlayScene& s) {
+  engine::Input::InjectKey(k, true);
+  s.harness.RunFrames(1);
+  engine::Input::InjectKey(k, false);
+  s.harness.RunFrames(1);
+}
+
+engine::GameObject* FocusedObject() {
+  engine::UIButton* b = engine::UIFocus::focused();
+  return b ? b->gameObject() : nullptr;
+}
+
+// The booster bar's slot whose button (the slot or its icon) has the focus.
+bool FocusIn(engine::GameObject* slot) {
+  engine::GameObject* f = FocusedObject();
+  return f && (f == slot || (f->transform().parent() && f->transform().parent()->gameObject() == slot));
+}
+
+TEST(KeyboardPlay, ABoosterIsBoughtWithKeysOnly) {
+  namespace Item = Configurations::BoosterItem;
+  playtest::PlayScene s(1, "level_1.json", 540, 960, true);
+  engine::PlatformPrefs::SetInt(CoinManager::KEY_COIN, 500);
+  engine::PlatformPrefs::SetInt(CoinManager::KEYITEM[Item::RAINBOW], 0);
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.WaitForAim());
+  BoosterManager* bar = s.gc()->booster.get();
+  ASSERT_NE(bar, nullptr);
+
+  Press(engine::KeyCode::Down, s);  // from aiming to the booster bar
+  ASSERT_TRUE(engine::UIFocus::navigating());
+  engine::GameObject* rainbow = bar->Button(Item::RAINBOW);
+  for (int i = 0; i < 8 && !FocusIn(rainbow); ++i) Press(engine::KeyCode::Left, s);
+  ASSERT_TRUE(FocusIn(rainbow)) << "the rainbow booster is reachable with the arrows";
+  Press(engine::KeyCode::Return, s);  // none owned: the store opens
+  CartController* cart = CartController::cartcontroller;
+  ASSERT_TRUE(s.harness.RunUntil([&] { return cart->StorePopup->activeSelf(); }, 120));
+  s.harness.RunFrames(45);
+  const std::string row = "Row" + std::to_string(Item::RAINBOW);
+  auto onRow = [&] { return FocusedObject() && FocusedObject()->name == row; };
+  for (int i = 0; i < 12 && !onRow(); ++i) Press(engine::KeyCode::Tab, s);
+  ASSERT_TRUE(onRow()) << "the focus went into the store and reaches its row";
+  s.Screenshot("keyboard_store_focus.png");
+  Press(engine::KeyCode::Return, s);
+  s.harness.RunFrames(60);
+  EXPECT_EQ(engine::PlatformPrefs::GetInt(CoinManager::KEYITEM[Item::RAINBOW], 0), 1);
+  EXPECT_EQ(engine::PlatformPrefs::GetInt(CoinManager::KEY_COIN, 0), 500 - CoinManager::BOOSTER_PRICE[Item::RAINBOW]);
+}
+
+}  // namespace

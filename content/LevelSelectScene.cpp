@@ -19,6 +19,7 @@
 #include "scenes/BoosterItem.h"
 #include "scenes/BranchPairSetup.h"
 #include "scenes/LevelSelectMap.h"
+#include "scenes/MapKeys.h"
 #include "services/Localisation.h"
 #include "services/audio/AudioClipManager.h"
 
@@ -126,6 +127,7 @@ void BuildLevelSelectScene() {
   auto* map = cam->AddComponent<LevelSelectMap>();
   auto* branches = cam->AddComponent<BranchPairSetup>();
   map->branches = branches;
+  cam->AddComponent<MapKeys>();
   map->helps = {"art/booster_rainbow", "art/booster_superaim", "art/booster_superswap", "art/booster_dragonegg",
                 "art/booster_antizaviruz", "art/booster_antideath", "art/booster_antilanterndrain"};
   BuildMarker(map);

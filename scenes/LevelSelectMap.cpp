@@ -267,6 +267,13 @@ void LevelSelectMap::TouchScrolling() {
   }
 }
 
+void LevelSelectMap::ScrollTo(float worldY) {
+  velocity = 0;
+  SetCameraY(worldY);
+  CamStartPosY = CameraY();
+  LoadMap(false);
+}
+
 void LevelSelectMap::TouchBegan(float y) {
   MouseStartPosY = y;
   isSwiping = true;

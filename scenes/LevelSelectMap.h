@@ -76,6 +76,8 @@ class LevelSelectMap : public engine::Component, public LevelSelectController {
   void TouchMoved(float y);
   void TouchEnded();
   void BackKey();
+  // Scrolls so that a world height stands mid-screen (clamped to the map's ends).
+  void ScrollTo(float worldY);
   // The stored stars of every level, counted afresh (what the counter shows).
   static int CountStoredStars();
 

@@ -26,6 +26,8 @@ struct FocusState {
   bool keyboard = false;   // the player is using keys: the ring shows and follows
   bool navigating = false; // a claiming scene handed the keys to the buttons
   int claimFrame = -10;
+  Rect sceneRing;          // the claiming scene's own ring, valid in sceneRingFrame only
+  int sceneRingFrame = -10;
   int lastFrame = 0;
 };
 
@@ -136,11 +138,20 @@ void UIFocus::Focus(UIButton* b) {
   if (b && ButtonRect(b, r)) s.last = Centre(r);
 }
 
+void UIFocus::ShowRingAt(const Rect& screen) {
+  State().sceneRing = screen;
+  State().sceneRingFrame = Time::frameCount();
+}
+
 bool UIFocus::RingRect(Rect& out) {
   FocusState& s = State();
+  if (GameClaims() && !s.navigating) {
+    if (s.sceneRingFrame < Time::frameCount()) return false;
+    out = s.sceneRing;
+    return true;
+  }
   UIButton* b = s.button.get();
   if (!s.keyboard || !b || !b->isActiveAndEnabled()) return false;
-  if (GameClaims() && !s.navigating) return false;
   return ButtonRect(b, out);
 }
 

@@ -21,6 +21,8 @@ class UIFocus {
   static bool navigating();
   static UIButton* focused();
   static void Focus(UIButton* b);  // shows the ring on b (null clears)
+  // A claiming scene draws the ring round something of its own (screen pixels) this frame.
+  static void ShowRingAt(const Rect& screen);
   // The ring's rectangle in screen pixels (origin bottom left), when one is shown.
   static bool RingRect(Rect& out);
   // Buttons a pointer could press now: active, interactable and top-most at their centre.

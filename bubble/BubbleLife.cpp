@@ -118,8 +118,24 @@ engine::Sequence Bubble::Kill(Vector3 lowestPosition, int killLength) {
     BubbleAnim::Play(ShowingPart.get(), "Break");
     burst = false;
   } else if (effectID > 0) {
-    // A kit carried by a powered bubble is still set free.
-    if (subID == BubbleIds::SUB_KIT) StartSequence(CreateKid(0.01f));
+    // The overlay of a powered bubble still does its part: a kit is set free, a plus or a Zaviruz
+    // changes the supply (the end test waits for both), a lantern fill fills its lantern.
+    switch (subID) {
+      case BubbleIds::SUB_KIT: StartSequence(CreateKid(0.01f)); break;
+      case BubbleIds::SUB_ZAVIRUZ:
+        if (AccessoryPart) AccessoryPart->SetActive(false);
+        if (gc) gc->StartSequence(gc->ReduceShootTrigger(transform().position()));
+        break;
+      case BubbleIds::SUB_PLUS:
+        if (AccessoryPart) AccessoryPart->SetActive(false);
+        if (gc) gc->StartSequence(gc->AddShootTrigger(transform().position()));
+        break;
+      case BubbleIds::SUB_LANTERN_FILL:
+        if (AccessoryPart) AccessoryPart->SetActive(false);
+        if (gc) gc->PopLanternFill(ID, transform().position());
+        break;
+      default: break;
+    }
     co_await PowerBlast();
     burst = false;
   } else if (subID == BubbleIds::SUB_KIT) {

@@ -311,6 +311,36 @@ TEST(Lanterns, APoweredKitBubbleStillFreesItsKit) {
   EXPECT_EQ(s.gc()->KitList.size(), 1u);
 }
 
+// The board counts a popped plus or Zaviruz and the end test waits for its pay-out, so a powered
+// bubble that skipped its overlay left the level waiting for ever.
+TEST(Lanterns, APoweredBubbleStillRunsItsOverlay) {
+  struct Case {
+    const char* name;
+    int subID;
+    int supplyChange;
+  };
+  const Case cases[] = {{"plus", 15, +2}, {"Zaviruz", 14, -2}, {"lantern fill", 62, 0}};
+  for (const Case& c : cases) {
+    LanternScene s;
+    Bubble* b = s.board()->GetBubbleAt(2, 8);
+    ASSERT_TRUE(b && b->ID >= 0 && b->ID <= 3) << c.name;
+    const Bottle::Lantern* lantern = Bottle::ByColour(b->ID);
+    s.water(lantern->type)->SetFillAmount(0);
+    b->subID = c.subID;
+    b->effectID = Bubble::EFFECT_SUN;
+    // What the board does when it takes such a bubble off the grid.
+    if (c.subID == 15) s.gc()->AddedShootBubble += 1;
+    if (c.subID == 14) s.gc()->ReduedShootBubble += 1;
+    int supply = s.gc()->BubblesLeft();
+    s.gc()->StartSequence(b->Kill({0, 0, 0}, -1));
+    s.harness.RunSeconds(2.0f);
+    EXPECT_EQ(s.gc()->AddedShootBubble, 0) << c.name;
+    EXPECT_EQ(s.gc()->ReduedShootBubble, 0) << c.name;
+    EXPECT_EQ(s.gc()->BubblesLeft(), supply + c.supplyChange) << c.name;
+    if (c.subID == 62) EXPECT_GE(s.water(lantern->type)->fillAmount(), Bottle::FULL) << c.name;
+  }
+}
+
 TEST(Lanterns, AVictoryWithNoKitToWaitForStillEnds) {
   LanternScene s;
   s.gm()->targetVoved = 0;

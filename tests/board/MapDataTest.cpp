@@ -118,6 +118,7 @@ TEST(MapDataTest, BrokenFilesLogOneErrorAndAreUnplayable) {
       {"bad_no_moves", {"\"@remainingBubble\"", "\"0\"", "at least one bubble to throw"}},
       {"bad_negative_moves", {"\"@remainingBubble\"", "\"-3\""}},
       {"bad_plus_on_power", {"\"Bubble\"[1]", "plus overlay", "\"5\""}},
+      {"bad_zaviruz_on_power", {"\"Bubble\"[1]", "a Zaviruz", "\"5\""}},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;

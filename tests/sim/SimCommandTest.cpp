@@ -47,7 +47,7 @@ TEST(SimCommand, BadCommandLinesGiveOneErrorLineAndAFailingStatus) {
   const std::vector<Case> cases = {
       {{"--level", "1", "--bogus"}, "unknown option '--bogus'"},
       {{"--level"}, "--level needs a value"},
-      {{}, "--level or --verify is required"},
+      {{}, "--level, --endless or --verify is required"},
       {{"--level", "0"}, "not a level from 1 to 300"},
       {{"--level", "301"}, "not a level from 1 to 300"},
       {{"--level", "1", "--bot", "clever"}, "neither 'greedy' nor 'random'"},
@@ -69,6 +69,10 @@ TEST(SimCommand, BadCommandLinesGiveOneErrorLineAndAFailingStatus) {
       {{"--level", "1", "--coins", "-5"}, "--coins"},
       {{"--level", "1", "--boosters", "many"}, "--boosters"},
       {{"--verify", "--coins", "10"}, "--coins cannot be used with --verify"},
+      {{"--endless", "--level", "3"}, "--endless and --level cannot be used together"},
+      {{"--verify", "--endless"}, "--endless cannot be used with --verify"},
+      {{"--endless", "--extra-moves", "5"}, "--extra-moves cannot be used with --endless"},
+      {{"--endless", "--bot", "greedy", "--aim-noise", "2"}, "--aim-noise cannot be used with --endless"},
       {{"--level", Fixture("sim/missing.json")}, "cannot read level file"},
       {{"--level", Fixture("sim/broken.json")}, "broken level file"},
   };
@@ -96,6 +100,20 @@ TEST(SimCommand, OptionsAreReadAsGiven) {
   EXPECT_TRUE(p.options->shots[1].swap);
   EXPECT_EQ(sim::FormatAngle(p.options->shots[2].angle), "120");
 
+  // An endless run is not cut at the puzzle's action limit unless asked, whatever the order.
+  struct MaxShots {
+    std::vector<std::string> args;
+    int expected;
+  } maxShots[] = {{{"--endless"}, sim::ENDLESS_MAX_SHOTS},
+                  {{"--endless", "--max-shots", "7"}, 7},
+                  {{"--max-shots", "7", "--endless"}, 7}};
+  for (const MaxShots& c : maxShots) {
+    p = sim::ParseArgs(c.args);
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_TRUE(p.options->endless);
+    EXPECT_EQ(p.options->maxShots, c.expected) << c.args.back();
+  }
+
   p = sim::ParseArgs({"--verify", "--levels", "7"});
   ASSERT_TRUE(p.options) << p.error;
   EXPECT_EQ(p.options->firstLevel, 7);
@@ -113,6 +131,7 @@ TEST(SimCommand, ReplaysAndBotRunsRepeatByteForByte) {
       {"--level", "51", "--bot", "greedy", "--seed", "3", "--max-shots", "6"},
       {"--level", "141", "--bot", "random", "--seed", "6", "--max-shots", "6"},
       {"--level", "161", "--bot", "greedy", "--seed", "9", "--max-shots", "6"},
+      {"--endless", "--bot", "greedy", "--seed", "3", "--max-shots", "5"},
   };
   for (const auto& args : commands) {
     SCOPED_TRACE(args[1] + " " + args.back());
@@ -284,6 +303,28 @@ TEST(SimCommand, GreedyBotTapsAFullLanternAndThrowsItsPower) {
   EXPECT_EQ(field(2, "lanterns"), "[null,0.0,0.0,0.0]") << "emptied by the use";
   EXPECT_EQ(field(3, "effect"), "4") << "the throw carries the vine";
   EXPECT_EQ(field(1, "effect"), "0");
+}
+
+// The random bot lets the endless grid reach the danger line within a minute or so: the run ends
+// by itself, lost, and its end line says how long it lasted.
+TEST(SimCommand, AnEndlessRunEndsByItselfAndSaysHowLongItLasted) {
+  SimRun r = Sim({"--endless", "--bot", "random", "--seed", "4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines = Lines(r.out);
+  ASSERT_GE(lines.size(), 3u);
+  simdjson::dom::parser parser;
+  simdjson::dom::element start = parser.parse(lines.front());
+  EXPECT_EQ(std::string_view(start["level"].get_string()), "endless");
+  EXPECT_EQ(start["grid"].get_array().size(), 10u * 10u) << "ten full rows of ten";
+  std::string last = lines.back();
+  simdjson::dom::element end = parser.parse(last);
+  EXPECT_EQ(std::string_view(end["result"].get_string()), "lost");
+  EXPECT_GT(int64_t(end["score"]), 0);
+  int64_t frames = end["frames"];
+  EXPECT_NEAR(double(end["seconds"]), frames / 60.0, 0.001);
+  // The grid creeps to the line and then waits its ten seconds there.
+  EXPECT_GT(double(end["seconds"]), 10.0);
+  EXPECT_LT(double(end["seconds"]), 20 * 60.0);
 }
 
 TEST(SimCommand, GreedyBotWinsTheFirstLevel) {

@@ -11,6 +11,7 @@
 #include "tools/bubble-sim/SimGame.h"
 
 #include "board/BubbleBoard.h"
+#include "board/BubbleBoardEndless.h"
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
@@ -237,6 +238,7 @@ Prediction PredictShot(double angle, int bubbleId) { return Evaluate(PredictLand
 Action GreedyBot::Next(const SimGame& game) {
   GameplayController* gc = GameplayController::Instance;
   Action best;
+  if (gc && gc->_endlessBoard) return EndlessGreedyNext(game);
   if (!gc || !gc->_loadedBubble) return best;
   // The flight does not depend on the colour: one landing per angle, one evaluation per cell.
   std::vector<std::pair<double, Landing>> landings;

@@ -45,6 +45,9 @@ Prediction Evaluate(const Landing& landing, int bubbleId);
 // flight step, the wall bounce and the board's own meeting test and cell geometry.
 Prediction PredictShot(double angle, int bubbleId);
 
+// The greedy choice on the endless board (GreedyBot hands over to it there).
+Action EndlessGreedyNext(const SimGame& game);
+
 class GreedyBot {
  public:
   // With a spread, the thrown angle strays from the chosen one (a generator of its own, seeded).

@@ -57,13 +57,16 @@ std::string LanternsJson(const std::array<double, 4>& fills) {
 
 bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std::string& error) {
   SimGame game;
-  if (!game.Open(o.level, o.levelPath, o.seed, error, o.extraMoves, o.coins, o.boosters)) return false;
+  game.SetEndless(o.endless);
+  if (!game.Open(o.endless ? 1 : o.level, o.levelPath, o.seed, error, o.extraMoves, o.coins, o.boosters)) return false;
 
   Snapshot start = game.Snap();
   if (out) {
     JsonLine line;
     line.Field("event", "start");
-    if (o.levelPath.empty())
+    if (o.endless)
+      line.Field("level", "endless");
+    else if (o.levelPath.empty())
       line.Field("level", o.level);
     else
       line.Field("level", o.levelPath);
@@ -81,7 +84,7 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
   size_t next = 0;
   int actions = 0;
   bool stalled = false;
-  while (game.Playing() && actions < o.maxShots) {
+  while (game.Playing() && actions < o.maxShots && (!o.endless || game.frames() < ENDLESS_MAX_FRAMES)) {
     Action a;
     if (o.bot == Bot::Random)
       a = randomBot.Next(game);
@@ -127,6 +130,8 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
         .Field("stars", end.stars)
         .Field("shots", summary.shots)
         .Field("frames", static_cast<std::int64_t>(game.frames()));
+    // How long an endless run lasted, in seconds of game time.
+    if (o.endless) line.Real("seconds", static_cast<double>(game.frames()) / 60);
     *out << line.str();
   }
   return true;

@@ -22,6 +22,7 @@
 #include "engine/PlatformPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "engine/render/Camera.h"
+#include "play/GameSceneController.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
 #include "rules/MapData.h"
@@ -96,7 +97,7 @@ bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::
   scene_->level = level;
   engine::Screen::SetSize(SCREEN_W, SCREEN_H);
   GlobalData::Reset();
-  GlobalData::gameMode = GlobalData::PUZZLE_MODE;
+  GlobalData::gameMode = endless_ ? GlobalData::ENDLESS_MODE : GlobalData::PUZZLE_MODE;
   GlobalData::PreloadedMapData[level] = std::move(map);
   GlobalData::DataLoaded = true;
   GlobalData::SetCurrentLevel(level);
@@ -266,8 +267,8 @@ Snapshot SimGame::Snap() const {
   Snapshot s;
   GameplayController* gc = GameplayController::Instance;
   if (!gc) return s;
-  if (BubbleBoard* board = gc->_bubbleBoard.get()) {
-    for (const engine::Ref<Bubble>& ref : board->_bubbleList) {
+  if (IBubbleBoard* board = gc->Board(); board && board->GetBubbleList()) {
+    for (const engine::Ref<Bubble>& ref : *board->GetBubbleList()) {
       const Bubble* b = ref.get();
       if (!b) continue;
       s.grid.push_back({b->_positionX, b->_positionY, b->ID, b->subID, b->dataValue, b->effectID});
@@ -307,6 +308,12 @@ Outcome SimGame::Finish() {
     o.result = "won";
     o.stars = Utilities::PlayerPrefs::GetInt(key, 0);
   } else if (gc->defeatAnnounced > 0) {
+    // The endless grid's last drop pays its points before the lose menu shows.
+    if (endless_)
+      for (int i = 0; i < FINISH_FRAMES && GameSceneController::instance &&
+                      !(GameSceneController::instance->LoseMenu && GameSceneController::instance->LoseMenu->activeSelf());
+           ++i)
+        Step(1);
     o.result = "lost";
   }
   if ((gm = GameManager::currentInstance)) o.score = gm->CurrentScore;

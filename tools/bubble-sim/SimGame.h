@@ -56,6 +56,8 @@ class SimGame {
   Snapshot Snap() const;
   // Lets a won level's closing sequence award its bonus and stars.
   Outcome Finish();
+  // Plays the endless mode instead of a level (set before Open).
+  void SetEndless(bool endless) { endless_ = endless; }
 
   // The aim angles a touch on the aiming area can give, in degrees.
   double MinAngle() const { return minAngle_; }
@@ -73,6 +75,7 @@ class SimGame {
   double minAngle_ = 10, maxAngle_ = 170;
   long frames_ = 0;
   bool stalled_ = false;
+  bool endless_ = false;
   int thrownEffect_ = 0;
 };
 

@@ -72,6 +72,7 @@ bool ParseRange(std::string_view text, int& first, int& last) {
 
 const char* Usage() {
   return "usage: bubble-sim --level N|PATH [--seed S] [--shots LIST] [--bot greedy|random] [--max-shots K]\n"
+         "       bubble-sim --endless [--seed S] [--shots LIST] [--bot greedy|random] [--max-shots K]\n"
          "                  [--aim-noise D] [--extra-moves N] [--coins N] [--boosters N]\n"
          "       bubble-sim --verify [--levels A-B] [--runs R] [--jobs J] [--report FILE] [--aim-noise D]\n"
          "                  [--extra-moves N]\n";
@@ -86,7 +87,7 @@ std::string FormatAngle(double angle) {
 ParseResult ParseArgs(const std::vector<std::string>& args) {
   ParseResult result;
   SimOptions o;
-  bool haveLevel = false, haveShots = false, singleOnly = false, verifyOnly = false;
+  bool haveLevel = false, haveShots = false, singleOnly = false, verifyOnly = false, haveMaxShots = false;
   std::string singleName, verifyName;
   auto fail = [&](std::string message) {
     result.error = std::move(message);
@@ -101,6 +102,14 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
     }
     if (arg == "--verify") {
       o.verify = true;
+      continue;
+    }
+    if (arg == "--endless") {
+      o.endless = true;
+      haveLevel = true;
+      singleOnly = true;
+      singleName = arg;
+      if (!haveMaxShots) o.maxShots = ENDLESS_MAX_SHOTS;
       continue;
     }
     static const std::string_view withValue[] = {"--level", "--seed",   "--shots", "--bot",   "--max-shots",
@@ -137,6 +146,7 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
       else
         return fail("--bot: '" + value + "' is neither 'greedy' nor 'random'");
     } else if (arg == "--max-shots") {
+      haveMaxShots = true;
       if (!ParseInteger(std::string_view(value), o.maxShots) || o.maxShots < 0)
         return fail("--max-shots: '" + value + "' is not a count");
     } else if (arg == "--aim-noise") {
@@ -176,7 +186,11 @@ ParseResult ParseArgs(const std::vector<std::string>& args) {
     if (singleOnly) return fail(singleName + " cannot be used with --verify");
   } else {
     if (verifyOnly) return fail(verifyName + " needs --verify");
-    if (!haveLevel) return fail("--level or --verify is required");
+    if (!haveLevel) return fail("--level, --endless or --verify is required");
+    if (o.endless && (o.level != 0 || !o.levelPath.empty())) return fail("--endless and --level cannot be used together");
+    // No move limit to extend, and the endless bot aims without a stray.
+    if (o.endless && o.extraMoves != 0) return fail("--extra-moves cannot be used with --endless");
+    if (o.endless && o.aimNoise > 0) return fail("--aim-noise cannot be used with --endless");
     if (haveShots && o.bot != Bot::None) return fail("--shots and --bot cannot be used together");
     if (o.aimNoise > 0 && o.bot != Bot::Greedy) return fail("--aim-noise needs --bot greedy");
   }

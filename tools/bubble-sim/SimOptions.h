@@ -23,8 +23,15 @@ inline constexpr const char* BOOSTER_NAMES[7] = {"rainbow",     "superaim",  "su
 
 enum class Bot { None, Greedy, Random };
 
+// Actions an endless run may take before it is stopped; the game-time limit below comes first.
+inline constexpr int ENDLESS_MAX_SHOTS = 100000;
+// Game time after which an endless run that has not ended is stopped: twenty minutes.
+inline constexpr long ENDLESS_MAX_FRAMES = 60L * 60 * 20;
+
 struct SimOptions {
   bool verify = false;
+  // The endless mode instead of a level; it runs until the grid's danger line ends it.
+  bool endless = false;
 
   // One level.
   int level = 0;          // a shipped level number, or 0 when levelPath is given

@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Threads.h"
 #include "engine/render/Fonts.h"
 #include "rules/GlobalData.h"
 #include "services/PrefKeys.h"
@@ -61,15 +62,20 @@ int main(int argc, char** argv) {
   // A new deal at every launch; tests and bubble-sim seed the generator themselves.
   engine::Random::InitState(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   // The level files, the tutorial list and the font lookup are read while the window opens.
-  std::thread loader([] {
+  auto load = [] {
     GlobalData::LoadLevelData();
     GlobalData::LoadTutorial();
     engine::Fonts::FontPath(false);
     engine::Fonts::FontPath(true);
-  });
+  };
+  std::thread loader;
+  if (engine::platform::HelperThreadsAvailable())
+    loader = std::thread(load);
+  else
+    load();
   std::string error;
   bool opened = engine::Platform::Open("Puffy Pop", 540, 960, &error);
-  loader.join();
+  if (loader.joinable()) loader.join();
   if (!opened) {
     std::fprintf(stderr, "bubble: %s\n", error.c_str());
     return 1;
@@ -88,7 +94,8 @@ int main(int argc, char** argv) {
   }
   // A save that fails from now on is told on screen, whatever the scene.
   SaveNotice::Ensure();
-  // Runs until the quit menu or the window's close button ends it.
+  // Runs until the quit menu or the window's close button ends it. In the browser it never returns:
+  // every save has been kept as it was made.
   engine::Platform::Run();
   // Whatever the player changed since the last save is kept (the store writes only when changed).
   Progress::Save();

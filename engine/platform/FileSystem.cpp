@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 namespace engine::platform {
 namespace {
@@ -73,6 +76,11 @@ bool RemoveFile(const std::string& path) { return !Injected("remove") && ::unlin
 
 void SyncFolder(const std::string& folder) {
   if (Injected("syncdir")) return;
+#if defined(__EMSCRIPTEN__)
+  // The browser's files live in memory: the page copies its persistent folder to IndexedDB.
+  EM_ASM({ if (Module.persistSaves) Module.persistSaves(UTF8ToString($0)); }, folder.c_str());
+  return;
+#endif
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return;
   ::fsync(dir);

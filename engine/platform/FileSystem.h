@@ -20,7 +20,8 @@ bool CloseFile(int fd);
 // Replaces to with from in one step.
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
-// Makes a rename in the folder durable; best effort.
+// Makes a rename in the folder durable; best effort. In the browser: starts copying the
+// persistent folder to IndexedDB.
 void SyncFolder(const std::string& folder);
 
 enum class PathKind { Missing, File, Directory, Other, Unreadable };

@@ -8,11 +8,15 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AcceleratedWindowRenderer.h"
@@ -153,8 +157,10 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
   };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if !defined(__EMSCRIPTEN__)
   // Without a Wayland session probing for one only prints noise: go straight to X11.
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     return fail(std::string("no display found (") + SDL_GetError() + "); start the game from a desktop session or under Xvfb");
   // SDL falls back to an invisible driver when there is no display; a player would see nothing.
@@ -324,43 +330,90 @@ void Platform::PumpEvents() {
   }
 }
 
-void Platform::Run(int maxTicks) {
-  State& s = S();
-  if (!s.window) return;
-  const double step = Time::kFixedStep;
-  const Uint64 freq = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
-  double pending = step;  // the first frame ticks at once
+namespace {
+
+// The fixed-step clock between frames.
+struct Loop {
+  double pending = Time::kFixedStep;  // the first frame ticks at once
+  // How early a frame may run the next tick. The browser calls at the display's rate, which jitters
+  // around the tick: a call a hair early would skip a frame and the next one run two (a stutter).
+  double early = 0;
+  Uint64 last = 0;
   int ticks = 0;
-  while (!Application::quitRequested() && (maxTicks <= 0 || ticks < maxTicks)) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    // A long stall (window dragged, debugger) is not caught up; the game just resumes.
-    pending += std::min(0.25, static_cast<double>(now - last) / freq);
-    last = now;
-    if (pending < step) {
-      // Asleep until the next tick is due rather than waking every millisecond.
-      double wait = (step - pending) * 1000.0;
-      SDL_Delay(static_cast<Uint32>(std::max(1.0, wait - 0.5)));
-      continue;
-    }
-    PumpEvents();
-    // Three seconds without input and only small motion on screen (the thrower's idle loop): the
-    // screen waits, and is drawn every fifth tick (12 frames per second). A larger change brings back
-    // every tick.
-    bool waiting = SDL_GetTicks64() - s.lastInput > 3000 && s.renderer->Calm();
-    int ran = 0;
-    while (pending >= step && ran < 5 && (maxTicks <= 0 || ticks < maxTicks)) {
-      pending -= step;
-      // Only the last tick of a catch-up batch draws.
-      Graphics::SetDrawEnabled((pending < step || ran == 4) && (!waiting || ticks % 5 == 0));
-      Engine::Tick();
-      ++ran;
-      ++ticks;
-    }
-    if (ran == 5) pending = 0;
-    Graphics::SetDrawEnabled(true);
-    if (ran > 0) s.renderer->Present();
+  int maxTicks = 0;
+};
+
+// Seconds until the next tick is due (0: ticked this frame).
+double Frame(Loop& loop) {
+  State& s = S();
+  const double step = Time::kFixedStep;
+  Uint64 now = SDL_GetPerformanceCounter();
+  // A long stall (window dragged, debugger, a hidden browser tab) is not caught up; the game just resumes.
+  if (loop.last != 0) loop.pending += std::min(0.25, static_cast<double>(now - loop.last) / SDL_GetPerformanceFrequency());
+  loop.last = now;
+  if (loop.pending + loop.early < step) return step - loop.pending;
+  Platform::PumpEvents();
+  // Three seconds without input and only small motion on screen (the thrower's idle loop): the
+  // screen waits, and is drawn every fifth tick (12 frames per second). A larger change brings back
+  // every tick.
+  bool waiting = SDL_GetTicks64() - s.lastInput > 3000 && s.renderer->Calm();
+  int ran = 0;
+  while (loop.pending + loop.early >= step && ran < 5 && (loop.maxTicks <= 0 || loop.ticks < loop.maxTicks)) {
+    loop.pending -= step;
+    // Only the last tick of a catch-up batch draws.
+    Graphics::SetDrawEnabled((loop.pending + loop.early < step || ran == 4) && (!waiting || loop.ticks % 5 == 0));
+    Engine::Tick();
+    ++ran;
+    ++loop.ticks;
   }
+  if (ran == 5) loop.pending = 0;
+  Graphics::SetDrawEnabled(true);
+  if (ran > 0) s.renderer->Present();
+  return 0;
+}
+
+#if defined(__EMSCRIPTEN__)
+// The browser calls this once per display frame; the page must return to it between frames.
+void BrowserFrame(void* arg) {
+  Loop& loop = *static_cast<Loop*>(arg);
+  if (Application::quitRequested() || (loop.maxTicks > 0 && loop.ticks >= loop.maxTicks)) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  Frame(loop);
+}
+#endif
+
+}  // namespace
+
+void Platform::Run(int maxTicks) {
+  if (!S().window) return;
+#if defined(__EMSCRIPTEN__)
+  // Never returns: the browser's frame callback drives the game from here on, and the page keeps
+  // running after main has been left.
+  static Loop loop;
+  loop.maxTicks = maxTicks;
+  loop.early = Time::kFixedStep / 4;
+  emscripten_set_main_loop_arg(BrowserFrame, &loop, 0, 1);
+#else
+  Loop loop;
+  loop.maxTicks = maxTicks;
+  while (!Application::quitRequested() && (maxTicks <= 0 || loop.ticks < maxTicks)) {
+    double wait = Frame(loop);
+    // Asleep until the next tick is due rather than waking every millisecond.
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, wait * 1000.0 - 0.5)));
+  }
+#endif
 }
 
 }  // namespace engine
+
+#if defined(__EMSCRIPTEN__)
+// The name of the scene on screen, for the page and the browser check (a JavaScript string via
+// UTF8ToString(_bubble_active_scene())).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* bubble_active_scene() {
+  static std::string name;
+  name = engine::SceneManager::activeSceneName();
+  return name.c_str();
+}
+#endif

@@ -1,33 +1,14 @@
 #include "engine/render/Fonts.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <map>
 
-#include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/platform/FontFiles.h"
 
 namespace engine {
 namespace {
-
-std::string Lookup(const char* pattern) {
-  std::string found;
-  if (!FcInit()) return found;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-  if (!pat) return found;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult result;
-  if (FcPattern* match = FcFontMatch(nullptr, pat, &result)) {
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) found = reinterpret_cast<const char*>(file);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pat);
-  FcFini();  // only the path is kept; fontconfig's caches would otherwise stay allocated until exit
-  return found;
-}
 
 struct FontState {
   ~FontState() { CloseFonts(); }
@@ -54,9 +35,7 @@ std::string Fonts::FontPath(bool bold) {
   int i = bold ? 1 : 0;
   if (!s.looked[i]) {
     s.looked[i] = true;
-    s.path[i] = Lookup(bold ? "DejaVu Sans:bold" : "DejaVu Sans");
-    const char* fallback = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (s.path[i].empty() && FileExists(fallback)) s.path[i] = fallback;
+    s.path[i] = platform::FindFontFile(bold);
   }
   return s.path[i];
 }
@@ -78,7 +57,7 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
   if (!f && !s.reported) {
     s.reported = true;
-    Debug::LogError("Fonts: cannot open DejaVu Sans (install fonts-dejavu-core): " + (path.empty() ? std::string("fontconfig found no file") : path + ": " + TTF_GetError()));
+    Debug::LogError("Fonts: cannot open DejaVu Sans (install fonts-dejavu-core): " + (path.empty() ? std::string("no font file found") : path + ": " + TTF_GetError()));
   }
   if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
   s.fonts[key] = f;

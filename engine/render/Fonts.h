@@ -1,5 +1,5 @@
 #pragma once
-// The game font (DejaVu Sans, found with fontconfig) opened at pixel sizes on demand.
+// The game font (DejaVu Sans, found by the platform layer) opened at pixel sizes on demand.
 #include <string>
 
 typedef struct _TTF_Font TTF_Font;

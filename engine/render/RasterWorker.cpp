@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/platform/Threads.h"
 #include "engine/render/Rasterizer.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ RasterWorker::~RasterWorker() {
 }
 
 void RasterWorker::Request(unsigned long long key, std::string svg, int side) {
+  if (!platform::HelperThreadsAvailable()) {
+    // No thread to hand it to: rasterised now, taken at the next TakeDone like a finished job.
+    SDL_Surface* surf = Rasterizer::Svg(svg, side);
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_.push_back({key, surf});
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back({key, std::move(svg), side});

@@ -2,6 +2,7 @@
 // Rasterises SVGs on a background thread, so a window resize or a sprite growing to a new size does
 // not stall the frame: the old raster is drawn scaled until the new one is ready. The thread starts
 // with the first request and ends after two seconds without one, so a screen at rest keeps none.
+// Where the platform has no threads (the browser) a request is rasterised at once instead.
 #include <SDL.h>
 
 #include <condition_variable>

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/platform/Threads.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
@@ -205,7 +206,7 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
       jobs[i].ok = true;
     }
   };
-  static const int kThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  static const int kThreads = platform::ParallelThreads(4);
   int threads = std::min<int>(kThreads, static_cast<int>(jobs.size()) / 2);
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back(work);
@@ -294,7 +295,7 @@ void SoftwareSprites::Flush(SDL_Surface* target, const SDL_Rect* clip) {
   if (queue_.empty() && !clear_) return;
   SDL_Rect all{0, 0, target->w, target->h}, area = all;
   if (clip && !SDL_IntersectRect(clip, &all, &area)) area = {0, 0, 0, 0};
-  static const int kBands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+  static const int kBands = platform::ParallelThreads(4);
   // Threads pay only for a large area (a full frame); a dirty rectangle is drawn on this one.
   int bands = area.w * area.h >= 512 * 512 && (queue_.size() >= 32 || clear_) ? kBands : 1;
   auto band = [&](int i) {

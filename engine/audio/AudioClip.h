@@ -31,6 +31,10 @@ class AudioClip {
 
  private:
   friend class AudioBackend;
+  friend class AudioSource;
+  // When a limited one-shot of this clip last started (unscaled time, over every source). Held by
+  // the clip so it goes with it: a clip decoded again after a reset starts with no history.
+  double lastOneShot_ = -1e9;
   std::string name_;
   std::string path_;
   float length_ = 0;

@@ -1,21 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
-namespace {
-
-// When each limited clip last started a one-shot (over every source).
-std::map<const AudioClip*, double>& LastStart() {
-  static std::map<const AudioClip*, double> last;
-  return last;
-}
-
-}  // namespace
 
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() {
@@ -63,12 +53,11 @@ bool AudioSource::isPlaying() const {
 bool AudioSource::MayStart(const AudioClip& c) const {
   if (c.maxVoices > 0 && AudioSystem::backend().VoicesOf(c) >= c.maxVoices) return false;
   if (c.minSpacing <= 0) return true;
-  auto it = LastStart().find(&c);
-  return it == LastStart().end() || Time::unscaledTime() - it->second >= c.minSpacing - 1e-4;
+  return Time::unscaledTime() - c.lastOneShot_ >= c.minSpacing - 1e-4;
 }
 
 void AudioSource::StartOneShot(const AudioClipPtr& c, float volume) {
-  if (c->maxVoices > 0 || c->minSpacing > 0) LastStart()[c.get()] = Time::unscaledTime();
+  c->lastOneShot_ = Time::unscaledTime();
   AudioSystem::backend().Play(*c, false, volume);
 }
 

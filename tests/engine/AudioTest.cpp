@@ -205,6 +205,34 @@ TEST_F(RecordingTest, ABurstOfOneShotsIsSpreadByTheClipsVoiceLimit) {
   EXPECT_LE(rec->Mix(0, 1).peak, 2 * 10000 / 32768.0 + 1e-6);
 }
 
+// Each test (and each world a tool starts) resets game time to zero and decodes its clips again:
+// a limited clip must not inherit the spacing of one from the world before, which would hold it
+// back until the old world's clock is caught up.
+TEST(AudioWorlds, ALimitedClipOfANewWorldPlaysAtOnce) {
+  for (int world = 0; world < 3; ++world) {
+    SCOPED_TRACE(world);
+    Harness h;
+    std::filesystem::create_directories(h.dataFolder() + "/audio");
+    WriteWav(h.dataFolder() + "/audio/tone.wav", 0.2f, 10000, RecordingAudioBackend::kRate);
+    Resources::SetRoots({h.dataFolder()});
+    auto backend = std::make_unique<RecordingAudioBackend>();
+    RecordingAudioBackend* rec = backend.get();
+    AudioSystem::Install(std::move(backend));
+    AudioSource* src = nullptr;
+    h.Build([&] { src = GameObject::Create("Audio")->AddComponent<AudioSource>(); });
+    h.RunFrames(world == 0 ? 300 : 0);  // the first world plays its clip late, at 5 s
+    auto tone = AudioClip::Load("audio/tone");
+    ASSERT_TRUE(tone);
+    tone->maxVoices = 1;
+    tone->minSpacing = 0.1f;
+    src->PlayOneShot(tone);
+    EXPECT_EQ(rec->CountStarts("audio/tone"), 1);
+    h.RunFrames(2);
+    tone.reset();
+    AudioSystem::Shutdown();
+  }
+}
+
 TEST_F(AudioTest, SilentBackEndPausesEverythingWithTheListener) {
   src->clip = AudioClip::Load("audio/beep");
   src->Play();

@@ -93,7 +93,9 @@ TEST_F(BoosterPlay, SuperAimLengthensTheGuideAndTintsOncePerLevel) {
     if (!b) continue;
     bool tinted = b->ShowingPart->GetComponent<engine::SpriteRenderer>()->color == BoosterManager::TINT;
     (tinted ? dimmed : bright)++;
-    if (b->ID != s.gc()->_loadedBubble->ID) EXPECT_TRUE(b->IsBlured());
+    if (b->ID != s.gc()->_loadedBubble->ID) {
+      EXPECT_TRUE(b->IsBlured());
+    }
   }
   EXPECT_GT(dimmed, 0);
   EXPECT_GT(bright, 0);

@@ -380,8 +380,9 @@ TEST(Lanterns, BlastsDrawOverTheBoard) {
     s.harness.RunSeconds(2.9f);
     s.LandLoaded(5, 3);
     s.harness.RunSeconds(shot.after);
-    if (shot.types.size() < 4 && shot.types[0] != 3)
+    if (shot.types.size() < 4 && shot.types[0] != 3) {
       EXPECT_GT(Effect::instance->ActiveCellEffects(), 0) << shot.file;
+    }
     EXPECT_TRUE(s.Screenshot(shot.file));
   }
   LanternScene s(true);

@@ -50,7 +50,9 @@ TEST(Home, PlayGoesStraightIntoLevelOneUntilLevelOneIsWonThenOpensTheMap) {
     EXPECT_TRUE(g.RunUntilScene(c.passesThrough, 5)) << c.won;
     EXPECT_TRUE(g.RunUntilScene(c.endsIn, 30)) << c.won;
     EXPECT_EQ(GlobalData::gameMode, GlobalData::PUZZLE_MODE) << "Play started an endless run";
-    if (c.won == 0) EXPECT_EQ(GlobalData::GetCurrentLevel(), 1);
+    if (c.won == 0) {
+      EXPECT_EQ(GlobalData::GetCurrentLevel(), 1);
+    }
   }
 }
 

@@ -160,7 +160,9 @@ TEST(SimCommand, ShotLinesShowTheCannonsShotAndTheQuestionBubblesColours) {
       ASSERT_FALSE(cell.get_array().get(values));
       for (simdjson::dom::element n : values) v.push_back(n.get_int64().value());
       if (v[1] == 0 && v[2] == 1) ++fired;  // red shots on the cannon's row
-      if (v[4] == 26) EXPECT_TRUE(v[2] == 0 || v[2] == 1 || v[2] == 3) << "a question bubble took colour " << v[2];
+      if (v[4] == 26) {
+        EXPECT_TRUE(v[2] == 0 || v[2] == 1 || v[2] == 3) << "a question bubble took colour " << v[2];
+      }
     }
     EXPECT_EQ(fired, static_cast<int>(shot)) << "after shot " << shot;
   }

@@ -276,10 +276,7 @@ bool MapData::AnalysicRandomData() {
 
 // Faults the format allows but the board cannot build or the level cannot end with: no bubble to
 // throw, cells off the grid, two bubbles in one cell, random identifiers without colours to draw,
-// cannons without colours to fire, a plus overlay or a Zaviruz on a power bubble. A power bubble's
-// pop plays its blast instead of the overlay's trigger, yet the board counts the overlay: a plus
-// is waited for for ever, and a Zaviruz's count stays raised, so a later Zaviruz that takes the
-// last bubbles never announces the loss.
+// cannons without colours to fire.
 bool MapData::CheckBubbles() {
   if (moves <= 0)
     return Fail("key \"@remainingBubble\" holds \"" + std::to_string(moves) +
@@ -312,12 +309,6 @@ bool MapData::CheckBubbles() {
       randomValue = rec[DATA_VALUE];
     }
     taken[cell] = true;
-    if (BubbleIds::IsPowerID(rec[TYPE_ID]) && rec[SUB_TYPE] == BubbleIds::SUB_PLUS)
-      return Fail(where(i) + "key \"@normalBubbleSubType\" holds \"15\", a plus overlay on the power bubble \"" +
-                  std::to_string(rec[TYPE_ID]) + "\", which is never paid out");
-    if (BubbleIds::IsPowerID(rec[TYPE_ID]) && rec[SUB_TYPE] == BubbleIds::SUB_ZAVIRUZ)
-      return Fail(where(i) + "key \"@normalBubbleSubType\" holds \"14\", a Zaviruz on the power bubble \"" +
-                  std::to_string(rec[TYPE_ID]) + "\", whose steal never comes");
     if (randomKey) {
       size_t entry = static_cast<size_t>(BubbleIds::RandomIndex(randomValue));
       if (entry >= randomlist.size() || randomlist[entry].empty())

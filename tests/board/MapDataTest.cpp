@@ -117,8 +117,6 @@ TEST(MapDataTest, BrokenFilesLogOneErrorAndAreUnplayable) {
       // Levels that would load and never end.
       {"bad_no_moves", {"\"@remainingBubble\"", "\"0\"", "at least one bubble to throw"}},
       {"bad_negative_moves", {"\"@remainingBubble\"", "\"-3\""}},
-      {"bad_plus_on_power", {"\"Bubble\"[1]", "plus overlay", "\"5\""}},
-      {"bad_zaviruz_on_power", {"\"Bubble\"[1]", "a Zaviruz", "\"5\""}},
   };
   for (const auto& c : cases) {
     engine::LogCapture log;

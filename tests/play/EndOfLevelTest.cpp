@@ -74,4 +74,36 @@ TEST(EndOfLevel, WithoutCoinsTheBuyButtonWarnsAndClosingTheWarningLosesTheLevel)
   EXPECT_EQ(s.gc()->BubblesLeft(), 0);
 }
 
+// A level file with a plus overlay or a Zaviruz on a power bubble, played: the blast pops it and
+// the board counts the overlay, so its trigger must still give or take the two bubbles and count
+// back down; otherwise the level waits for the plus for ever, and a raised Zaviruz count keeps a
+// later Zaviruz that takes the last bubbles from announcing the loss.
+TEST(EndOfLevel, AnOverlayOnAPowerBubbleGivesOrTakesItsBubblesAndTheLevelStillEnds) {
+  struct Case {
+    const char* file;
+    int leftAfter;  // three moves: one thrown, two in the slots
+  } cases[] = {{"power_with_plus.json", 4}, {"power_with_zaviruz.json", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    playtest::PlayScene s(1, c.file);
+    ASSERT_TRUE(s.loaded);
+    ASSERT_TRUE(s.WaitForPlay());
+    ASSERT_TRUE(s.WaitForAim());
+    Bubble* power = s.gc()->_bubbleBoard->GetBubbleAt(6, 1);
+    ASSERT_TRUE(power && power->effectID > 0);
+    engine::Ref<Bubble> popped(power);
+    s.Throw(power->transform().position());
+    ASSERT_TRUE(s.harness.RunUntil([&] { return !popped || !popped->gameObject()->activeSelf(); }, 60 * 10));
+    s.harness.RunFrames(60 * 2);
+    EXPECT_EQ(s.gc()->AddedShootBubble, 0);
+    EXPECT_EQ(s.gc()->ReduedShootBubble, 0);
+    EXPECT_EQ(s.gc()->BubblesLeft(), c.leftAfter);
+    // Whatever is left is thrown away: the level ends (these throws free the kit of the plus
+    // level), and says so once.
+    playtest::ThrowEverythingAway(s);
+    EXPECT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameEnded; }, 60 * 20));
+    EXPECT_EQ(s.gc()->victoryAnnounced + s.gc()->defeatAnnounced, 1);
+  }
+}
+
 }  // namespace

@@ -124,11 +124,14 @@ GameObject* BuildMapCanvas(BranchPairSetup& branches) {
     piece->transform().localPosition = {0, BranchPairSetup::MAP_HEIGHT * (i + 1), 0};
     branches.MapList[i] = piece;
   }
+  // The sky over the last level: its lowest puffs clear level 300's button (715 units above the
+  // anchor). The cloud art is a band as wide as the screen, so each copy is drawn wider than the
+  // 480 units the screen shows, or its cut side shows.
   GameObject* cloudTop = GameObject::Create("CloudTop", &canvas->transform());
-  for (int i = 0; i < 3; ++i)
-    ui::Sprite("Cloud", cloudTop, "art/map_cloud_cover", {520, 300}, {-160.0f + 160 * i, 180.0f + 60 * (i % 2), 0},
+  for (int i = 0; i < 2; ++i)
+    ui::Sprite("Cloud", cloudTop, "art/map_cloud_cover", {640, 373}, {-60.0f + 120 * i, 900.0f + 50 * i, 0},
                CLOUD + 20);
-  ui::Sprite("Cover", cloudTop, "art/map_cloud_cover", {900, 520}, {0, 520, 0}, CLOUD + 21);
+  ui::Sprite("Cover", cloudTop, "art/map_cloud_cover", {900, 525}, {0, 1230, 0}, CLOUD + 21);
   branches.CloudTop = cloudTop;
   return canvas;
 }

@@ -1,5 +1,6 @@
 // The level-select map: buttons, stars and locks, the marker and its walk, the window of pieces,
 // scrolling with inertia, the play dialog and its boosters, and the back key.
+#include <algorithm>
 #include <set>
 
 #include "SceneFixture.h"
@@ -211,6 +212,27 @@ TEST(Map, ScrollingMovesTheWindowOfPiecesBehindTheCloudsAndStopsAtTheEnds) {
   Map()->LoadMap(false);
   g.harness.RunFrames(2);
   EXPECT_FALSE(branches->CloudWaitLoading->activeSelf());
+}
+
+// The cloud over the top of the map closes it off above the last level; it must not hide one.
+TEST(Map, TheLastLevelsStandInViewBelowTheTopCloud) {
+  Game g;
+  g.WinLevels(299, 1);
+  ASSERT_TRUE(OpenMap(g));
+  LevelSelectMap* map = Map();
+  map->SetCameraY(map->maxCam);
+  float cloudBottom = 1e9f;
+  for (engine::Transform* child : map->branches->CloudTop->transform().children())
+    if (auto* r = child->gameObject()->GetComponent<engine::SpriteRenderer>())
+      cloudBottom = std::min(cloudBottom, child->position().y - r->worldSize().y * r->pivot.y);
+  engine::Camera* cam = map->camera();
+  float viewTop = cam->transform().position().y + cam->orthographicSize;
+  for (int level = 295; level <= 300; ++level) {
+    SelectLevel* b = map->branches->GetButton(level);
+    float top = b->transform().position().y + b->radius * b->transform().lossyScale().y;
+    EXPECT_LT(top, cloudBottom) << "level " << level << " is under the top cloud";
+    EXPECT_LT(top, viewTop) << "level " << level << " is above the highest view";
+  }
 }
 
 TEST(Map, AfterAWinThatOpensLevelEightTheMarkerWalksThereAndThenThePlayDialogOpens) {

@@ -193,12 +193,13 @@ def bg_map(s):
             else:
                 s.circle(x, yy, 4, fill="#ffffff", opacity=0.9)
                 s.circle(x, yy, 1.8, fill="#ffd23a")
-    # a winding stream down the whole tile; its x repeats at the top and the bottom
-    d = "M560,-10C660,200 420,320 520,520C620,720 660,900 540,1080C470,1180 520,1240 560,1290"
+    # a winding stream down the whole tile: it leaves the bottom edge where and as it enters the
+    # top one (x 560, straight down), so the tiles join without a step in the water
+    d = "M560,-40L560,0C560,160 440,320 520,520C600,720 660,900 540,1080C480,1170 560,1200 560,1280L560,1320"
     s.path(d, fill="none", stroke="#3a9ad8", stroke_width=56, stroke_linecap="round")
     s.path(d, fill="none", stroke="#6ad0ff", stroke_width=40, stroke_linecap="round")
     s.path(d, fill="none", stroke="#c8f4ff", stroke_width=6, stroke_linecap="round", stroke_opacity=0.7,
-           stroke_dasharray="30 50")
+           stroke_dasharray="29.35 48.92")  # 17 dashes over the tile's 1330 units of stream: they join too
 
 
 # -- map pieces --------------------------------------------------------------------------------------

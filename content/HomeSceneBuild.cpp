@@ -30,11 +30,12 @@ namespace w = widgets;
 
 std::string L(std::string_view key) { return Localisation::GetString(key); }
 
-// The languages the game ships a translation for, in the order the settings list them.
-constexpr Languages kLanguages[] = {Languages::English, Languages::German,  Languages::French,  Languages::Spanish,
-                                    Languages::Italian, Languages::Portuguese, Languages::Russian};
+// The languages the game ships a translation for, in the order the settings list them: four short
+// names on the first row, the three longer ones on the second, where the buttons are wider.
+constexpr Languages kLanguages[] = {Languages::English, Languages::German,  Languages::Spanish,   Languages::Russian,
+                                    Languages::French,  Languages::Italian, Languages::Portuguese};
 // Each language named in itself, as a player looking for their own would read it.
-constexpr const char* kOwnNames[] = {"English", "Deutsch", "Français", "Español", "Italiano", "Português", "Русский"};
+constexpr const char* kOwnNames[] = {"English", "Deutsch", "Español", "Русский", "Français", "Italiano", "Português"};
 
 void BuildMainButtons(HomeScene* home, GameObject* canvas) {
   GameObject* uis = ui::Element("UIs", canvas, {0.5f, 0.5f}, {480, 800});
@@ -86,13 +87,24 @@ void BuildOptionMenu(HomeScene* home, GameObject* popups) {
   Languages current = Localisation::GetCurrentLanguage();
   if (std::find(std::begin(kLanguages), std::end(kLanguages), current) == std::end(kLanguages))
     current = Languages::English;  // what an untranslated system language is shown in
+  // The store art's price tracks at the right of the two language rows would show between the
+  // buttons: white over them, the colour of the rows.
+  for (float y : {-50.5f, -139.5f}) {
+    engine::UIImage* blank = ui::Image("RowBlank", menu, "", {0.5f, 0.5f}, {102, 42}, {101, y});
+    blank->color = {1, 1, 1, 1};
+    blank->raycastTarget = false;
+  }
   int i = 0;
   for (Languages language : kLanguages) {
-    int row = i / 4, column = i % 4;
-    float x = -123.0f + 82 * column + (row == 1 ? 41 : 0), y = -50.0f - 89 * row;
+    int row = i < 4 ? 0 : 1, column = row == 0 ? i : i - 4;
+    float width = row == 0 ? 74.0f : 96.0f;
+    float x = row == 0 ? -117.0f + 78 * column : -102.0f + 102 * column, y = -50.5f - 89 * row;
     const char* art = language == current ? "art/btn_wide_orange" : "art/btn_wide_blue";
     engine::UIButton* b = w::LabelButton(std::string(LanguageName(language)), menu, art, kOwnNames[i], {x, y},
-                                         {80, 40}, 13);
+                                         {width, 40}, 13);
+    // A name runs nearly to the pill's round ends: the usual label band leaves too little of so small
+    // a button, and the names shrank to unreadable sizes.
+    b->transform().Find("Label")->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.x = width - 12;
     engine::Ref<HomeScene> ref(home);
     b->AddListener([ref, language] {
       if (ref) ref->ChooseLanguage(language);

@@ -92,9 +92,9 @@ void StoreRow(CartController* cart, GameObject* panel, int item, float y, engine
   engine::UIText* count = ui::Text("Count", obj, "0", 13, {0.5f, 0.5f}, {150, 18}, {-30, -12}, kInk);
   entry->count = count;
   countLabel = count;
-  // The row's art draws the coins of the price pill.
+  // The row's art draws the coins of the price pill; white on its pale yellow could hardly be read.
   engine::UIText* price = ui::Text("Price", obj, std::to_string(CoinManager::BOOSTER_PRICE[item]), 17,
-                                   {0.5f, 0.5f}, {46, 24}, {124, 0});
+                                   {0.5f, 0.5f}, {46, 24}, {124, 0}, kInk);
   entry->price = price;
   cart->ItemPrices[item] = price;
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Threads.h"
 #include "engine/render/Fonts.h"
+#include "play/GameSceneRandomizeControl.h"
 #include "rules/GlobalData.h"
 #include "services/PrefKeys.h"
 #include "services/SaveNotice.h"
@@ -60,7 +61,9 @@ int main(int argc, char** argv) {
   }
   engine::Debug::Log("Bubble shooter starting");
   // A new deal at every launch; tests and bubble-sim seed the generator themselves.
-  engine::Random::InitState(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  engine::Random::InitState(now);
+  GameSceneRandomizeControl::InitState(now);
   // The level files, the tutorial list and the font lookup are read while the window opens.
   auto load = [] {
     GlobalData::LoadLevelData();

@@ -37,6 +37,7 @@
 #include "engine/ui/UIText.h"
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
+#include "play/GameSceneRandomizeControl.h"
 #include "play/PanelPause.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
@@ -59,16 +60,6 @@ const Vector3 kWaiting{-1.25f, -3.55f, -1};
 const Vector3 kPostWaiting{-1.9f, -3.55f, -1};
 const Color kInk{0.22f, 0.16f, 0.36f, 1};
 const Color kGold{1.0f, 0.84f, 0.3f, 1};
-
-const char* kSkySvg =
-    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='128' viewBox='0 0 64 128'>"
-    "<defs><linearGradient id='g' gradientUnits='userSpaceOnUse' x1='0' y1='0' x2='0' y2='128'>"
-    "<stop offset='0' stop-color='#3b6fd1'/><stop offset='0.55' stop-color='#7fb8ef'/>"
-    "<stop offset='1' stop-color='#c9ecc0'/></linearGradient></defs>"
-    "<rect width='64' height='128' fill='url(#g)'/>"
-    "<circle cx='10' cy='20' r='3' fill='#ffffff' opacity='0.25'/><circle cx='50' cy='38' r='2' fill='#ffffff' opacity='0.3'/>"
-    "<circle cx='30' cy='60' r='4' fill='#ffffff' opacity='0.15'/><circle cx='56' cy='90' r='3' fill='#ffffff' opacity='0.2'/>"
-    "<path d='M0 116 Q16 106 32 114 T64 110 V128 H0 Z' fill='#7cc46a'/></svg>";
 
 std::string L(std::string_view key) { return Localisation::GetString(key); }
 
@@ -168,11 +159,16 @@ void BuildGameScene() {
   cam->orthographicSize = kCameraSize;
   cam->backgroundColor = {0.25f, 0.45f, 0.8f, 1};
   auto* cameraMover = camObj->AddComponent<MovingQueue>();
+  // The background rides with the camera through the opening scroll; one of three, by chance.
   auto* sky = GameObject::Create("Sky", &camObj->transform());
   sky->transform().localPosition = {0, 0, 30};
-  auto* skyR = sky->AddComponent<engine::SpriteRenderer>(engine::Sprite::FromSvg("game_sky", kSkySvg));
+  auto* skyR = sky->AddComponent<engine::SpriteRenderer>();
   skyR->size = {2 * a + 0.1f, 2 * kCameraSize + 0.1f};
   skyR->sortingOrder = -100;
+  auto* backgrounds = sky->AddComponent<GameSceneRandomizeControl>();
+  for (int i = 0; i < 3; ++i) backgrounds->Bgs[i] = engine::Sprite::Load("art/bg_level_" + std::to_string(i + 1));
+  backgrounds->Bg = skyR;
+  skyR->sprite = backgrounds->Bgs[0];
 
   // The controller object the board looks for by name.
   GameObject* host = GameObject::Create("GameSceneController");

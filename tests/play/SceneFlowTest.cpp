@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
+#include "play/tutorial/TutorialController.h"
 #include "rules/LevelSelectController.h"
 #include "bubble/Bottle.h"
 
@@ -113,8 +114,53 @@ TEST(SceneFlow, LeavingEndlessModeGoesHomeAndLeavingAPuzzleGoesToTheMap) {
     GameSceneController::instance->GoToHomeScene();
     s.harness.RunFrames(3);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene);
+    // The next Play from home is a puzzle level, whatever mode was left.
+    EXPECT_EQ(GlobalData::gameMode, GlobalData::PUZZLE_MODE) << c.scene;
     GlobalData::gameMode = GlobalData::PUZZLE_MODE;
   }
+}
+
+TEST(SceneFlow, WhileATutorialWaitsForThePlayerThePauseToggleDoesNothing) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  TutorialController* tut = TutorialController::instance;
+  ASSERT_NE(tut, nullptr);
+  struct Case {
+    const char* wait;
+    bool* flag;
+  };
+  for (Case c : {Case{"click", &tut->isWaitingClick}, Case{"time", &tut->isWaitingTime},
+                 Case{"swap", &tut->isWaitingSwap}, Case{"coin", &tut->isWaitingCoin}, Case{"lantern fill", nullptr}}) {
+    if (c.flag) *c.flag = true;
+    else tut->FillLantern = 1;
+    s.harness.PressKey(engine::KeyCode::Escape);
+    s.harness.RunFrames(2);
+    EXPECT_FALSE(s.gc()->gamePaused) << c.wait;
+    EXPECT_FALSE(GameSceneController::instance->PauseMenu->activeSelf()) << c.wait;
+    if (c.flag) *c.flag = false;
+    else tut->FillLantern = 0;
+  }
+  s.harness.PressKey(engine::KeyCode::Escape);
+  s.harness.RunFrames(2);
+  EXPECT_TRUE(s.gc()->gamePaused);
+}
+
+TEST(SceneFlow, PausingAgainWhileThePauseMenuClosesKeepsIt) {
+  playtest::PlayScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  GameSceneController* scene = GameSceneController::instance;
+  s.harness.PressKey(engine::KeyCode::Escape);
+  s.harness.RunFrames(30);
+  ASSERT_TRUE(s.gc()->gamePaused);
+  s.harness.PressKey(engine::KeyCode::Escape);  // closing: the menu goes 0.5 s later
+  s.harness.RunFrames(10);
+  ASSERT_FALSE(s.gc()->gamePaused);
+  ASSERT_TRUE(scene->PauseMenu->activeSelf());
+  s.harness.PressKey(engine::KeyCode::Escape);  // paused again before it went
+  s.harness.RunFrames(40);
+  EXPECT_TRUE(s.gc()->gamePaused);
+  EXPECT_TRUE(scene->PauseMenu->activeSelf());
+  EXPECT_TRUE(scene->PopupBackground->activeSelf());
 }
 
 TEST(SceneFlow, APressOutsideThePausePanelClosesIt) {

@@ -10,6 +10,7 @@
 #include "scenes/BoosterItem.h"
 #include "scenes/BranchPairSetup.h"
 #include "scenes/CartController.h"
+#include "scenes/ParallaxScrolling.h"
 
 namespace {
 
@@ -257,6 +258,30 @@ TEST(Map, AfterAWinThatOpensLevelEightTheMarkerWalksThereAndThenThePlayDialogOpe
   EXPECT_EQ(map->LevelText->text, "Level 8");
   EXPECT_EQ(LevelSelectController::NewUnlockedLevel, -1);
   EXPECT_EQ(LevelSelectController::CurrentID, 8);
+}
+
+TEST(Map, DriftingDecorationWrapsAroundBetweenItsBounds) {
+  struct Case {
+    bool vertical;
+    engine::Vector2 velocity;
+    engine::Vector3 from, to;  // one frame
+  };
+  for (Case c : {Case{true, {60, 0}, {329.5f, 7, 0}, {-330, 7, 0}}, Case{true, {-60, 0}, {-329.5f, 7, 0}, {330, 7, 0}},
+                 Case{true, {30, 30}, {0, 7, 0}, {0.5f, 7.5f, 0}}, Case{false, {0, 60}, {7, 99.5f, 0}, {7, -100, 0}},
+                 Case{false, {0, -60}, {7, -99.5f, 0}, {7, 100, 0}}}) {
+    engine::GameObject* obj = engine::GameObject::Create("Bird");
+    auto* drift = obj->AddComponent<ParallaxScrolling>();
+    drift->Velocity = c.velocity;
+    drift->VerticalLimit = {-330, 330};
+    drift->HorizontalLimit = {-100, 100};
+    drift->VerticalParallax = c.vertical;
+    obj->transform().localPosition = c.from;
+    drift->Update();
+    engine::Vector3 at = obj->transform().localPosition;
+    EXPECT_NEAR(at.x, c.to.x, 1e-4) << c.from.x << "," << c.from.y;
+    EXPECT_NEAR(at.y, c.to.y, 1e-4) << c.from.x << "," << c.from.y;
+    engine::Destroy(obj);
+  }
 }
 
 TEST(Map, PlayStartsTheQueuedLevelInPuzzleModeThroughTheTransition) {

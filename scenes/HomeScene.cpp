@@ -36,6 +36,10 @@ void HomeScene::Start() {
   if (AudioClipManager* a = AudioClipManager::instance) a->PlayMusic(a->menuMusic);
   UpdateLoading();
   ShowFullScreen();
+  if (reopenSettings_) {
+    reopenSettings_ = false;
+    ShowOptionMenu();
+  }
 }
 
 engine::Sequence HomeScene::LoadData() {
@@ -169,5 +173,6 @@ void HomeScene::BackPress() {
 
 void HomeScene::ChooseLanguage(Languages language) {
   Localisation::SetLanguage(language);
+  reopenSettings_ = true;
   engine::SceneManager::LoadScene("HomeScene");
 }

@@ -48,10 +48,12 @@ class HomeScene : public engine::Component {
   void SendFeedback() {}
   void HandleNotification() {}
   void BackPress();
-  // The language picked in the settings: stored, loaded, and the screen built again in it.
+  // The language picked in the settings: stored, loaded, and the screen built again in it, with
+  // the settings open as they were.
   void ChooseLanguage(Languages language);
 
  private:
+  static inline bool reopenSettings_ = false;
   engine::Sequence LoadData();
   engine::Sequence GotoLevelSceneLater();
 };

@@ -151,6 +151,9 @@ TEST(Home, TheSettingsSwitchesAreStoredAndTheLanguageIsKept) {
   g.harness.RunFrames(2);
   EXPECT_EQ(Localisation::GetCurrentLanguage(), Languages::German);
   EXPECT_NE(Localisation::GetString("Play"), "Play");
+  // The screen is built again in the language, the settings still open over it.
+  EXPECT_TRUE(HomeScene::home->OptionMenu->activeSelf());
+  EXPECT_EQ(HomeScene::home->state, HomeScene::SETTING);
   // A new run reads the choice back.
   Localisation::ResetForTesting();
   Utilities::PlayerPrefs::Reload();

@@ -385,7 +385,9 @@ Mono Dragon1Sound() {
     float growl = 0.6f + 0.4f * g.Next(27.0f, Wave::Sine);
     float s = (a.Next(hz, Wave::Saw) + 0.7f * b.Next(hz * 1.5f, Wave::Saw) + 0.3f * rng.Bipolar()) * growl;
     float cutoff = 400.0f + 1400.0f * std::sin(kPi * std::min(1.0f, t / len));
-    return e.At(t, len) * lp.Low(s, cutoff, 2.0f);
+    // Driven into a soft clip: a throatier roar, and without its resonant spikes it is as loud as
+    // the other powers below the same peak.
+    return e.At(t, len) * std::tanh(0.8f * lp.Low(s, cutoff, 2.0f));
   });
 }
 

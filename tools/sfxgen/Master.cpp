@@ -3,26 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/sfxgen/Loudness.h"
+
 namespace sfx {
 namespace {
 
-// Loudness is judged on a copy weighted roughly like the ear (and like BS.1770's K-weighting):
-// deep lows count less, presence above ~1.5 kHz counts more. So a boom and a ping that measure
-// alike also sound alike.
-Mono Weighted(const Mono& m) {
-  Svf lowCut, shelf;
-  Mono w(m.size());
-  for (std::size_t i = 0; i < m.size(); ++i) {
-    float x = lowCut.High(m[i], 60.0f, 0.5f);
-    w[i] = x + 0.58f * shelf.High(x, 1500.0f, 0.707f);  // about +4 dB above the corner
-  }
-  return w;
-}
-
-void ApplyGain(Mono& m, float loudGain) {
+// One gain per effect: its hit (loudest 50 ms) at the common level, so a pop and an explosion
+// strike alike; but a sound that goes on (a jingle, a rustle, a whoosh heard many times in a row)
+// reads louder than its hit, so its loudest 400 ms is held to a ceiling; and the peak below -1 dBFS.
+void ApplyGain(Mono& m) {
   Levels l = Measure(m, 1);
-  float loud = Measure(Weighted(m), 1).loudRms;
-  float gain = loud > 0.0f ? loudGain / loud : 1.0f;
+  Loudness k = MeasureLoudness(m, 1);
+  float gainDb = std::min(kEffectHitLufs - k.shortMax, kEffectMomentaryCeilingLufs - k.momentaryMax);
+  float gain = std::pow(10.0f, gainDb / 20.0f);
   if (l.peak * gain > kPeakCeiling) gain = kPeakCeiling / l.peak;
   for (float& s : m) s *= gain;
 }
@@ -75,7 +68,7 @@ void FinishEffect(Mono& m) {
   RemoveDc(m);
   TrimTail(m);
   Fade(m);
-  ApplyGain(m, kEffectLoudRms);
+  ApplyGain(m);
 }
 
 void FinishMusic(Mono& interleaved) {

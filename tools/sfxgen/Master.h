@@ -12,8 +12,9 @@ struct Levels {
 
 Levels Measure(const Mono& samples, int channels);
 
-// Effects: DC removed, trailing silence cut, short fades at both ends, the loudest 50 ms
-// brought to `kEffectLoudRms`, peaks kept below `kPeakCeiling`.
+// Effects: DC removed, trailing silence cut, short fades at both ends, the loudest 50 ms brought to
+// `kEffectHitLufs` unless that lifts the loudest 400 ms past `kEffectMomentaryCeilingLufs`, peaks
+// kept below `kPeakCeiling` (loudness as played on both speakers, Loudness.h).
 void FinishEffect(Mono& m);
 
 // Music (interleaved stereo loop): one gain for the whole loop so its RMS sits below the effects.
@@ -21,7 +22,8 @@ void FinishEffect(Mono& m);
 void FinishMusic(Mono& interleaved);
 
 constexpr float kPeakCeiling = 0.891f;     // -1 dBFS
-constexpr float kEffectLoudRms = 0.200f;   // -14 dBFS
+constexpr float kEffectHitLufs = -10.7f;
+constexpr float kEffectMomentaryCeilingLufs = -13.5f;
 constexpr float kMusicRms = 0.100f;        // -20 dBFS
 
 }  // namespace sfx

@@ -1,5 +1,6 @@
 // sfxgen: synthesises every sound effect and both music loops of the game into one folder.
-//   sfxgen <output-folder> [--report]   write the WAV files (--report: length and levels of each)
+//   sfxgen <output-folder> [--report]   write the WAV files (--report: a Markdown table of each
+//                                       file's length, peak, RMS and loudness)
 //   sfxgen --list                       print the file names, one a line
 #include <cmath>
 #include <cstdio>
@@ -7,11 +8,14 @@
 #include <string>
 
 #include "tools/sfxgen/Effects.h"
+#include "tools/sfxgen/Loudness.h"
 #include "tools/sfxgen/Master.h"
 #include "tools/sfxgen/Music.h"
 #include "tools/sfxgen/Wav.h"
 
 namespace {
+
+double Db(float v) { return 20.0 * std::log10(v + 1e-9); }
 
 bool Write(const std::string& dir, const char* file, const sfx::Mono& samples, int channels, bool report) {
   std::string error;
@@ -22,9 +26,10 @@ bool Write(const std::string& dir, const char* file, const sfx::Mono& samples, i
   }
   if (!report) return true;
   sfx::Levels l = sfx::Measure(samples, channels);
-  std::printf("%-16s %6.2f s  peak %6.1f dB  loudest 50 ms %6.1f dB  rms %6.1f dB\n", file,
-              static_cast<double>(samples.size()) / channels / sfx::kRate, 20.0 * std::log10(l.peak + 1e-9),
-              20.0 * std::log10(l.loudRms + 1e-9), 20.0 * std::log10(l.totalRms + 1e-9));
+  sfx::Loudness k = sfx::MeasureLoudness(samples, channels);
+  std::printf("| `%s` | %.2f | %.1f | %.1f | %.1f | %.1f | %.1f |\n", file,
+              static_cast<double>(samples.size()) / channels / sfx::kRate, Db(l.peak), Db(l.totalRms), k.shortMax,
+              k.momentaryMax, k.whole);
   return true;
 }
 
@@ -47,6 +52,10 @@ int main(int argc, char** argv) {
   if (ec) {
     std::fprintf(stderr, "sfxgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
     return 1;
+  }
+  if (report) {
+    std::printf("| file | length s | peak dBFS | RMS dBFS | loudest 50 ms LUFS | loudest 400 ms LUFS | whole LUFS |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
   }
   bool ok = true;
   for (const auto& e : sfx::Effects()) {

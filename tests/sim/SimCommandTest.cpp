@@ -329,6 +329,25 @@ TEST(SimCommand, AnEndlessRunEndsByItselfAndSaysHowLongItLasted) {
   EXPECT_LT(double(end["seconds"]), 20 * 60.0);
 }
 
+// Level 10's lesson fills the red and the green lantern after the first throw and holds aiming
+// back until both are used: the bot taps both, and the next throw carries fire and vine.
+TEST(SimCommand, GreedyBotFollowsTheLanternLessonOfLevel10) {
+  SimRun r = Sim({"--level", "10", "--bot", "greedy", "--seed", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  simdjson::dom::parser parser;
+  std::vector<std::string> shots;
+  for (const std::string& line : Lines(r.out))
+    if (line.find("\"event\":\"shot\"") != std::string::npos) shots.push_back(line);
+  auto field = [&](size_t shot, const char* key) { return simdjson::minify(parser.parse(shots[shot])[key]); };
+  ASSERT_GE(shots.size(), 4u);
+  EXPECT_EQ(field(0, "lanterns"), "[1.0,null,1.0,null]") << "filled by the lesson";
+  EXPECT_EQ(field(1, "action"), "\"lantern:1\"");
+  EXPECT_EQ(field(1, "lanterns"), "[0.0,null,1.0,null]") << "the red one emptied by its use";
+  EXPECT_EQ(field(2, "action"), "\"lantern:3\"");
+  EXPECT_EQ(field(2, "lanterns"), "[0.0,null,0.0,null]");
+  EXPECT_EQ(field(3, "effect"), "5") << "the throw carries fire and vine";
+}
+
 TEST(SimCommand, GreedyBotWinsTheFirstLevel) {
   SimRun r = Sim({"--level", "1", "--bot", "greedy"});
   ASSERT_EQ(r.status, 0) << r.err;

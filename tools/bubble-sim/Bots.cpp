@@ -15,6 +15,7 @@
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
 #include "play/GameplayController.h"
+#include "play/tutorial/TutorialController.h"
 #include "rules/BubbleIds.h"
 #include "rules/Flight.h"
 #include "rules/MapData.h"
@@ -280,10 +281,22 @@ Action GreedyBot::Next(const SimGame& game) {
   double loaded = loadedBubble->effectID > 0 && loadedBubble->effectID < Bubble::EFFECT_RAINBOW
                       ? bestPower(loadedBubble->effectID, loadedAngle)
                       : bestFor(loadedBubble->ID, loadedAngle);
+  // A lesson that waits for its lanterns or for a swap is followed before anything else.
+  TutorialController* tut = TutorialController::instance;
+  bool lessonWantsLanterns = tut && tut->FillLantern > 0;
+  if (tut && tut->isWaitingSwap && !swapped_ && gc->_waitingBubble) {
+    swapped_ = true;
+    best.swap = true;
+    return best;
+  }
   // A full lantern is tapped when its power, added to what the bubble carries, predicts more.
   if (Bottle* bottle = gc->bottles.get(); bottle && !swapped_) {
     for (int type = 1; type <= 4; ++type) {
       if (!bottle->IsFull(type) || !bottle->CheckValid(type)) continue;
+      if (lessonWantsLanterns) {
+        best.lantern = type;
+        return best;
+      }
       double angle = 90;
       double powered = bestPower(loadedBubble->effectID | Bottle::ByType(type)->bit, angle);
       if (powered > loaded + 5) {

@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "play/GameSceneController.h"
 #include "play/GameplayController.h"
+#include "play/tutorial/TutorialController.h"
 #include "rules/GlobalData.h"
 #include "rules/MapData.h"
 #include "services/PlayerPrefs.h"
@@ -97,6 +98,8 @@ bool SimGame::Open(int level, const std::string& path, std::uint64_t seed, std::
   scene_->level = level;
   engine::Screen::SetSize(SCREEN_W, SCREEN_H);
   GlobalData::Reset();
+  // The lessons as the game shows them: a lantern lesson fills its lanterns and waits for their use.
+  if (!endless_) GlobalData::LoadTutorial();
   GlobalData::gameMode = endless_ ? GlobalData::ENDLESS_MODE : GlobalData::PUZZLE_MODE;
   GlobalData::PreloadedMapData[level] = std::move(map);
   GlobalData::DataLoaded = true;
@@ -175,6 +178,12 @@ bool SimGame::WaitUntilReady() {
                               : gc->gameStarted && loaded && !loaded->isMoving && !gc->isShooting && !gc->isThrowing &&
                                     !gc->bubbleSwapping && gc->shootDelay <= 0 && listsDone &&
                                     !(gc->bottles && gc->bottles->IsInUse());
+    TutorialController* tut = TutorialController::instance;
+    if (rest && tut && tut->lockingGamePlay) rest = false;
+    if (rest && !gc->gameEnded && FollowTutorial()) {
+      quiet = 0;
+      continue;
+    }
     // The pops and drops award their points a little after the board has come to rest.
     quiet = rest && score == lastScore ? quiet + 1 : 0;
     lastScore = score;
@@ -183,6 +192,42 @@ bool SimGame::WaitUntilReady() {
   }
   stalled_ = true;
   return false;
+}
+
+// A tip that waits for a touch is tapped away, as a player who has read it does; an offer of the
+// store is left until the game lets a touch on the board end it. The waits that an action can meet
+// (a swap, a lantern's use) are left to the player's own actions.
+bool SimGame::FollowTutorial() {
+  TutorialController* tut = TutorialController::instance;
+  GameplayController* gc = GameplayController::Instance;
+  if (!tut || !gc || !gc->LoadedPosition) return false;
+  bool giveUp = tut->isWaitingCoin;
+  if (!tut->isWaitingClick && !giveUp) return false;
+  if (giveUp) Step(static_cast<int>(TutorialController::GIVE_UP_AFTER * 60) + 1);
+  engine::Vector3 s = engine::Camera::WorldToScreenMain(AimPoint(90));
+  scene_->harness.PointerDown({s.x, s.y});
+  Step(1);
+  scene_->harness.PointerUp({s.x, s.y});
+  Step(1);
+  return true;
+}
+
+// A point in the middle of the stretch of the aiming area that lies in the aimed direction.
+engine::Vector3 SimGame::AimPoint(double angle) const {
+  GameplayController* gc = GameplayController::Instance;
+  engine::Vector3 from = gc->LoadedPosition->transform().position();
+  double rad = angle * M_PI / 180;
+  float cx = static_cast<float>(std::cos(rad)), cy = static_cast<float>(std::sin(rad));
+  float first = -1, last = -1;
+  for (float d = 0.1f; d < 12; d += 0.05f) {
+    engine::Vector3 p{from.x + d * cx, from.y + d * cy, 0};
+    if (!gc->IsOverAimingArea(p)) continue;
+    if (first < 0) first = d;
+    last = d;
+  }
+  // A direction that misses the area: the touch lands beside the launch point and throws nothing.
+  float d = first < 0 ? 0.1f : (first + last) / 2;
+  return {from.x + d * cx, from.y + d * cy, 0};
 }
 
 bool SimGame::Act(const Action& action) {
@@ -210,20 +255,7 @@ bool SimGame::Act(const Action& action) {
     if (!gc->WaitingPosition) return false;
     target = gc->WaitingPosition->transform().position();
   } else {
-    // A touch in the middle of the stretch of the aiming area that lies in the aimed direction.
-    engine::Vector3 from = gc->LoadedPosition->transform().position();
-    double rad = action.angle * M_PI / 180;
-    float cx = static_cast<float>(std::cos(rad)), cy = static_cast<float>(std::sin(rad));
-    float first = -1, last = -1;
-    for (float d = 0.1f; d < 12; d += 0.05f) {
-      engine::Vector3 p{from.x + d * cx, from.y + d * cy, 0};
-      if (!gc->IsOverAimingArea(p)) continue;
-      if (first < 0) first = d;
-      last = d;
-    }
-    // A direction that misses the area: the touch lands beside the launch point and throws nothing.
-    float d = first < 0 ? 0.1f : (first + last) / 2;
-    target = {from.x + d * cx, from.y + d * cy, 0};
+    target = AimPoint(action.angle);
   }
   if (!action.swap && gc->_loadedBubble) thrownEffect_ = gc->_loadedBubble->effectID;
   engine::Vector3 s = engine::Camera::WorldToScreenMain(target);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "tools/bubble-sim/SimOptions.h"
 
 namespace sim {
@@ -71,6 +72,8 @@ class SimGame {
   bool Step(int frames);
   bool WaitUntilReady();
   bool PressBooster(int item);
+  bool FollowTutorial();
+  engine::Vector3 AimPoint(double angle) const;
   std::unique_ptr<Scene> scene_;
   double minAngle_ = 10, maxAngle_ = 170;
   long frames_ = 0;

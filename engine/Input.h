@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Back, Space, Return, F11, Left, Right, Up, Down, Tab, Alt, S, Num1, Num2, Num3, Num4, Shift, Count };
+enum class KeyCode { Escape, Back, Space, Return, F11, Left, Right, Up, Down, Tab, Alt, S, Num1, Num2, Num3, Num4, Shift,
+                     PageUp, PageDown, Home, End, Count };
 
 // A game pad's buttons by position (the layout of SDL's game-controller database).
 enum class PadButton { A, B, X, Y, Start, DpadUp, DpadDown, DpadLeft, DpadRight, Count };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIFocus.h"
 #include "scenes/BranchPairSetup.h"
@@ -18,12 +19,42 @@ using engine::KeyCode;
 using engine::PadButton;
 
 bool Down(KeyCode k, PadButton p) { return Input::GetKeyDown(k) || Input::GetPadButtonDown(p); }
+bool Held(KeyCode k, PadButton p) { return Input::GetKey(k) || Input::GetPadButton(p); }
+
+constexpr float REPEAT_AFTER = 0.35f, REPEAT_EVERY = 0.07f;
+
+// The highest open level: the game opens them in order.
+int LastOpen() {
+  int last = 1;
+  while (last < BranchPairSetup::MAXLEVEL && Progress::IsLevelUnlocked(last + 1)) ++last;
+  return last;
+}
 
 }  // namespace
 
 void MapKeys::Choose(LevelSelectMap& map, int level) {
   chosen_ = level;
   if (SelectLevel* b = map.branches ? map.branches->GetButton(level) : nullptr) map.ScrollTo(b->transform().position().y);
+}
+
+int MapKeys::Step() {
+  if (Input::GetKeyDown(KeyCode::PageUp)) return BranchPairSetup::LEVELS_PER_MAP;
+  if (Input::GetKeyDown(KeyCode::PageDown)) return -BranchPairSetup::LEVELS_PER_MAP;
+  if (Input::GetKeyDown(KeyCode::Home)) return -BranchPairSetup::MAXLEVEL;
+  if (Input::GetKeyDown(KeyCode::End)) return BranchPairSetup::MAXLEVEL;
+  bool next = Down(KeyCode::Right, PadButton::DpadRight) || Down(KeyCode::Up, PadButton::DpadUp);
+  bool previous = Down(KeyCode::Left, PadButton::DpadLeft);
+  if (next || previous) {
+    repeatIn_ = REPEAT_AFTER;
+    return next ? 1 : -1;
+  }
+  bool holdNext = Held(KeyCode::Right, PadButton::DpadRight) || Held(KeyCode::Up, PadButton::DpadUp);
+  bool holdPrevious = Held(KeyCode::Left, PadButton::DpadLeft);
+  if (holdNext == holdPrevious) return 0;
+  repeatIn_ -= engine::Time::unscaledDeltaTime();
+  if (repeatIn_ > 0) return 0;
+  repeatIn_ += REPEAT_EVERY;
+  return holdNext ? 1 : -1;
 }
 
 void MapKeys::Update() {
@@ -36,11 +67,10 @@ void MapKeys::Update() {
   if (Input::GetMouseButtonDown(0) || !Input::touches().empty()) shown_ = false;
   if (engine::UIFocus::navigating()) return;
 
-  bool next = Down(KeyCode::Right, PadButton::DpadRight) || Down(KeyCode::Up, PadButton::DpadUp);
-  bool previous = Down(KeyCode::Left, PadButton::DpadLeft);
+  int step = Step();
   bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
                Input::GetPadButtonDown(PadButton::A);
-  if (next || previous || press) {
+  if (step != 0 || press) {
     if (!shown_ || chosen_ < 1) {
       // The first key shows the ring on the marker's level; it does not move or press yet.
       shown_ = true;
@@ -48,8 +78,8 @@ void MapKeys::Update() {
     } else if (press) {
       if (SelectLevel* b = map->branches ? map->branches->GetButton(chosen_) : nullptr) b->Select();
     } else {
-      int to = chosen_ + (next ? 1 : -1);
-      if (to >= 1 && to <= BranchPairSetup::MAXLEVEL && Progress::IsLevelUnlocked(to)) Choose(*map, to);
+      int to = std::clamp(chosen_ + step, 1, LastOpen());
+      if (to != chosen_) Choose(*map, to);
     }
   }
   if (!shown_) return;

@@ -1,6 +1,8 @@
 #pragma once
 // Keys and a pad on the map: Left/Right (d-pad, Up too) walk the open levels with the focus ring on
-// the chosen one and the map scrolling after it; Enter, Space or a pad's A opens its play dialog.
+// the chosen one and the map scrolling after it (held, they repeat); Page Up/Down jump a piece of
+// the map, Home and End to level 1 and to the last open level; Enter, Space or a pad's A opens the
+// chosen level's play dialog.
 // Down hands the keys to the map's buttons, as in a level; popups and the store take them while
 // they show.
 #include "engine/Component.h"
@@ -15,6 +17,9 @@ class MapKeys : public engine::Component {
 
  private:
   void Choose(LevelSelectMap& map, int level);
+  // The step a held or pressed key asks for this frame (0 for none).
+  int Step();
   int chosen_ = 0;
   bool shown_ = false;
+  float repeatIn_ = 0;
 };

@@ -64,6 +64,10 @@ bool MapKey(const SDL_Keysym& k, KeyCode& out) {
     case SDLK_3: case SDLK_KP_3: out = KeyCode::Num3; return true;
     case SDLK_4: case SDLK_KP_4: out = KeyCode::Num4; return true;
     case SDLK_KP_ENTER: out = KeyCode::Return; return true;
+    case SDLK_PAGEUP: out = KeyCode::PageUp; return true;
+    case SDLK_PAGEDOWN: out = KeyCode::PageDown; return true;
+    case SDLK_HOME: out = KeyCode::Home; return true;
+    case SDLK_END: out = KeyCode::End; return true;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT: out = KeyCode::Shift; return true;
     case SDLK_LALT:

@@ -101,4 +101,48 @@ TEST(KeyboardPlay, FromTheHomeScreenThroughTheMapToAWinOnLevelOne) {
   EXPECT_TRUE(Progress::IsLevelUnlocked(2));
 }
 
+// A save with forty levels won: the ring starts on the marker's level 41 and walks only open levels.
+TEST(KeyboardPlay, TheMapIsWalkedWithArrowsPagesHomeAndEnd) {
+  Game g(540, 960, true);
+  g.WinLevels(40, 2);
+  g.Start("LevelSelect");
+  ASSERT_TRUE(g.harness.RunUntil([] { return LevelSelectController::FinishedSetup && Map() && Map()->FinishedPositioning; }, 240));
+  g.harness.RunFrames(40);
+  ASSERT_NE(Keys(), nullptr);
+  struct Case {
+    KeyCode key;
+    int held;  // frames the key stays down
+    int chosen;
+  } cases[] = {
+      {KeyCode::Right, 1, 41},    // the first key shows the ring where the marker is
+      {KeyCode::Right, 1, 41},    // 42 is locked
+      {KeyCode::Home, 1, 1},      {KeyCode::PageUp, 1, 8},  {KeyCode::Left, 1, 7},
+      {KeyCode::Up, 1, 8},        {KeyCode::PageDown, 1, 1}, {KeyCode::Left, 1, 1},
+      {KeyCode::End, 1, 41},      {KeyCode::PageUp, 1, 41},  {KeyCode::Home, 1, 1},
+  };
+  for (const Case& c : cases) {
+    engine::Input::InjectKey(c.key, true);
+    g.harness.RunFrames(c.held);
+    engine::Input::InjectKey(c.key, false);
+    g.harness.RunFrames(1);
+    // A long jump covers the map with clouds while its pieces are laid out again.
+    ASSERT_TRUE(g.harness.RunUntil([] { return LevelSelectController::FinishedSetup; }, 240));
+    EXPECT_EQ(Keys()->chosen(), c.chosen) << "after key " << static_cast<int>(c.key);
+  }
+  // Held, a key repeats: one step, then after 0.35 s one every 0.07 s (a second: about 11 steps,
+  // fewer when the map stops to lay out pieces).
+  engine::Input::InjectKey(KeyCode::Right, true);
+  g.harness.RunFrames(60);
+  engine::Input::InjectKey(KeyCode::Right, false);
+  g.harness.RunFrames(1);
+  EXPECT_GT(Keys()->chosen(), 4);
+  EXPECT_LE(Keys()->chosen(), 12);
+  // The map scrolled after the ring: the chosen level is on screen.
+  engine::Rect ring;
+  ASSERT_TRUE(engine::UIFocus::RingRect(ring));
+  EXPECT_GT(ring.min.y, 0);
+  EXPECT_LT(ring.max.y, 960);
+  g.Screenshot("keys_map_level31");
+}
+
 }  // namespace

@@ -75,6 +75,7 @@ void GameplayController::StartGame() {
   float a = cam ? cam->halfWidth() : 5.0f * 1080 / 1920;
   LeftWall = 0.05f - a;
   RightWall = a - 0.05f;
+  if (LoadedPosition) BotWall = LoadedPosition->transform().position().y;
   Bubble::BUBBLE_RADIUS = 2 * a / 12;
   Bubble::BUBBLE_SCALE = Bubble::BUBBLE_RADIUS / 0.6f;
   Bubble::BUBBLE_COLLIDE_RADIUS = Bubble::BUBBLE_RADIUS - 0.14f;

@@ -45,6 +45,8 @@ class GameplayController : public IGameplayController {
   static constexpr int MAX_LEVEL = GlobalData::LEVEL_COUNT;
   // The rest of the play field (LeftWall, RightWall, TopWall, TopLimit, BotLimit: IGameplayController).
   static constexpr int MAX_WALL_HITS_AFTER_BUMPER = 6;
+  // A bubble a bumper sent back down falls out below this line; StartGame puts it at the launch
+  // height, so the player sees the rebound go all the way back rather than end under the bumper.
   static inline float BotWall = 0.0f;
 
   GameplayController();

@@ -177,11 +177,13 @@ engine::Sequence GameplayController::StartTheGamePhase2() {
     if (auto* anim = ReadyGoText->GetComponent<engine::AnimationPlayer>()) anim->Play("ReadyGoAppear");
   }
   co_await oneSecond;
-  if (TutorialController* tut = TutorialController::instance)
-    tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::afterReadyGo);
   gameStarted = true;
   if (GameSceneController* scene = gameSceneController.get())
     if (scene->PauseButton) scene->PauseButton->SetInteractable(true);
+  // After the pause button is given back, so that a tutorial waiting for a swap, a lantern or the
+  // store keeps it locked as it does at every other moment (pausing is refused meanwhile).
+  if (TutorialController* tut = TutorialController::instance)
+    tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::afterReadyGo);
   // A level whose lantern tutorial comes after the first throw keeps the boosters for later.
   TutorialController* tut = TutorialController::instance;
   if (booster && !(tut && tut->CheckIfThereIsTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::laternFill)))

@@ -5,6 +5,7 @@
 #include "bubble/Bottle.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "play/tutorial/TutorialController.h"
 
@@ -86,6 +87,8 @@ TEST(TutorialPlay, TheSwapTutorialHoldsBackAimingUntilASwap) {
   ASSERT_TRUE(s.PanelShown());
   EXPECT_TRUE(s.tut()->arrow->activeSelf());  // at the waiting bubble
   EXPECT_TRUE(s.tut()->isWaitingSwap);
+  ASSERT_TRUE(s.tut()->PauseButton);
+  EXPECT_FALSE(s.tut()->PauseButton->interactable());  // pausing is refused, and looks it
   ASSERT_TRUE(s.WaitForTurn());
   s.Tap();
   EXPECT_EQ(s.gc()->SHOOT_COUNT, 0);
@@ -93,6 +96,7 @@ TEST(TutorialPlay, TheSwapTutorialHoldsBackAimingUntilASwap) {
   s.harness.RunFrames(FPS);
   EXPECT_FALSE(s.tut()->isWaitingSwap);
   EXPECT_FALSE(s.PanelShown());
+  EXPECT_TRUE(s.tut()->PauseButton->interactable());
   ASSERT_TRUE(s.WaitForTurn());
   s.Tap();
   EXPECT_EQ(s.gc()->SHOOT_COUNT, 1);

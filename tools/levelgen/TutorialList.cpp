@@ -46,8 +46,10 @@ constexpr Arrow AT_RIGHT_WALL{RIGHT, 2.3f, -1.95f};
 constexpr Arrow AT_RED{DOWN, 1.85f, -2.2f};
 constexpr Arrow AT_BLUE{DOWN, 2.46f, -2.2f};
 constexpr Arrow AT_GREEN{RIGHT, 1.5f, -3.57f};   // from its left: red stands above it
-constexpr Arrow AT_YELLOW{RIGHT, 2.12f, -3.57f};  // from its left, over green: blue stands above it
-constexpr Arrow AT_KIT_COUNTER{UP, 2.25f, 4.6f};
+// From its left; with green beside it that arrow would be drawn behind green, so a lesson of all
+// four lanterns points at the other three.
+constexpr Arrow AT_YELLOW{RIGHT, 2.12f, -3.57f};
+constexpr Arrow AT_KIT_COUNTER{UP, 2.05f, 4.25f};  // just below the HUD bar, which would hide it
 constexpr Arrow AT_MOVES{DOWN, -2.2f, -3.45f};
 // A booster tutorial points at the button it gives away; the game moves this arrow there.
 constexpr Arrow AT_BOOSTER{DOWN, -1.3f, -3.8f};
@@ -105,7 +107,7 @@ std::vector<Entry> Entries() {
         {2, 8, "tutorial_2_8_2", LANTERN_FILL, LANTERN_TO_FILL, TX, TY, {}, yellow},
         {2, 8, "tutorial_2_8_2", AFTER_FIRST_THROW, LANTERN_TO_FILL, TX, TY, {AT_YELLOW}, yellow},
         {2, 10, "tutorial_2_10_1", LANTERN_FILL, LANTERN_TO_FILL, TX, TY, {}, all},
-        {2, 10, "tutorial_2_10_1", AFTER_FIRST_THROW, LANTERN_TO_FILL, TX, TY, {AT_RED, AT_BLUE, AT_GREEN, AT_YELLOW}, all},
+        {2, 10, "tutorial_2_10_1", AFTER_FIRST_THROW, LANTERN_TO_FILL, TX, TY, {AT_RED, AT_BLUE, AT_GREEN}, all},
         {3, 1, "tutorial_3_1_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOARD}, {}, ""},
         {3, 2, "tutorial_3_2_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOOSTER}, {}, "DragonBubble"},
         {4, 1, "tutorial_4_1_1", AFTER_READY_GO, FIVE_SECONDS_OR_CLICK, TX, TY, {AT_BOARD}, {}, ""},

@@ -60,6 +60,7 @@ void BuildTutorials(GameplayController* gc, GameSceneController* scene, BubblePr
   engine::TextMesh* text = ui::WorldText("Text", bubble->gameObject(), "", 0.23f, {0, 0.17f, -3.1f}, kOrder + 1);
   text->color = kInk;
   text->bold = true;
+  text->box = {4.0f, 1.0f};  // the bubble's body, inside its rim and below its shine
   bubble->gameObject()->SetActive(false);
   tut->helpContent = bubble->gameObject();
   tut->txt = text;

@@ -77,7 +77,13 @@ void DrawText(Renderer& r, const View& v, TextMesh& m) {
   TextDraw d;
   d.text = &m.text;
   d.position = v.ToPixels(t.position());
-  d.pixelHeight = m.fontSize * std::fabs(t.lossyScale().y) * v.ppu;
+  float scale = std::fabs(t.lossyScale().y) * v.ppu;
+  d.pixelHeight = m.fontSize * scale;
+  if (m.box.x > 0 && m.box.y > 0) {
+    Vector2 box{m.box.x * scale, m.box.y * scale};
+    d.wrapWidth = box.x;
+    d.pixelHeight = FittedPixelHeight(m, d.pixelHeight, box);
+  }
   if (d.pixelHeight < 1) return;
   d.color = m.color;
   d.anchor = m.anchor;

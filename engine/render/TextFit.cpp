@@ -7,6 +7,7 @@
 
 #include "engine/Transform.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
@@ -91,6 +92,18 @@ float FittedPixelHeight(UIText& text, float pixelHeight, Vector2 box) {
   c.boxWidth = box.x;
   c.boxHeight = box.y;
   c.fitted = FitText(text.text, pixelHeight, text.bold, box, text.wrap, pixelHeight * text.minFontScale).pixelHeight;
+  return c.fitted;
+}
+
+float FittedPixelHeight(TextMesh& text, float pixelHeight, Vector2 box) {
+  TextMesh::FitCache& c = text.fitCache;
+  if (c.fitted > 0 && c.text == text.text && c.pixelHeight == pixelHeight && c.boxWidth == box.x && c.boxHeight == box.y)
+    return c.fitted;
+  c.text = text.text;
+  c.pixelHeight = pixelHeight;
+  c.boxWidth = box.x;
+  c.boxHeight = box.y;
+  c.fitted = FitText(text.text, pixelHeight, text.bold, box, true, pixelHeight * text.minFontScale).pixelHeight;
   return c.fitted;
 }
 

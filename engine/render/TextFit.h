@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class TextMesh;
 class UIText;
 
 // Pixel extent of text at a font size, broken at spaces to wrapWidth (0: only at '\n').
@@ -24,6 +25,8 @@ FittedText FitText(const std::string& text, float pixelHeight, bool bold, Vector
 
 // The pixel size a UI text is drawn at in a box of that pixel size (its fit, cached on the text).
 float FittedPixelHeight(UIText& text, float pixelHeight, Vector2 box);
+// The same for a world text with a box, wrapped to the box's width.
+float FittedPixelHeight(TextMesh& text, float pixelHeight, Vector2 box);
 
 // A UI text as it is drawn now: its box and its text's extent, in screen pixels.
 struct UITextLayout {

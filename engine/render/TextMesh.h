@@ -21,7 +21,19 @@ class TextMesh : public Component {
   int sortingLayer = 0;
   int sortingOrder = 0;
   bool bold = false;
+  // A box (world units, before the object's scale) the text is wrapped to and shrunk to fit, down
+  // to minFontScale of fontSize; zero: no box, lines break only at '\n'.
+  Vector2 box{0, 0};
+  float minFontScale = 0.6f;
   unsigned serial() const { return serial_; }
+
+  // The last fit, so an unchanged text is not measured again every frame.
+  struct FitCache {
+    std::string text;
+    float pixelHeight = 0, boxWidth = 0, boxHeight = 0;
+    float fitted = 0;
+  };
+  FitCache fitCache;
 
  private:
   unsigned serial_;

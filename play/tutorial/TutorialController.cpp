@@ -22,33 +22,6 @@ namespace {
 
 std::string TextOf(const std::string& key) { return BubblePrefabManager::GetTutorialText(key).value_or(std::string()); }
 
-// The text bubble's lines: words kept whole, about as many letters a line as the bubble holds.
-std::string WrapWords(const std::string& text, size_t perLine = 26) {
-  std::string out, word;
-  size_t line = 0;
-  auto flush = [&] {
-    if (word.empty()) return;
-    if (line > 0 && line + 1 + word.size() > perLine) {
-      out += '\n';
-      line = 0;
-    } else if (line > 0) {
-      out += ' ';
-      ++line;
-    }
-    out += word;
-    line += word.size();
-    word.clear();
-  };
-  for (char c : text) {
-    if (c == ' ' || c == '\n')
-      flush();
-    else
-      word += c;
-  }
-  flush();
-  return out;
-}
-
 // Where an object is in the world: a screen element's centre, or a scene object's own position.
 engine::Vector3 WorldPosition(engine::GameObject* obj) {
   if (auto* rect = obj->GetComponent<engine::RectTransform>()) {
@@ -166,7 +139,7 @@ void TutorialController::ShowTutorial(int level, int value) {
         if (item.fillSnake) gc->UpdateBottleStatus(3, true);
       }
     } else {
-      if (txt) txt->text = WrapWords(TextOf(item.text));
+      if (txt) txt->text = TextOf(item.text);  // the text wraps and shrinks to the bubble's box
       if (helpContent) {
         engine::Vector3 z = helpContent->transform().position();
         helpContent->transform().SetPosition({item.xloc, item.yloc, z.z});

@@ -1,12 +1,16 @@
 // Every text of the game scene's HUD, banners and popups stays inside its box in every language.
+#include <cmath>
 #include <functional>
 
 #include "PlayFixture.h"
+#include "board/BubblePrefabManager.h"
 #include "engine/Application.h"
 #include "engine/render/TextFit.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
+#include "play/tutorial/TutorialController.h"
 #include "services/Localisation.h"
 
 namespace {
@@ -49,6 +53,46 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
           s.Screenshot(std::string("texts_") + language + "_" + shown->gameObject()->name + ".png");
         }
     }
+  }
+  engine::Application::SetSystemLanguageForTesting("");
+  Localisation::ResetForTesting();
+}
+
+TEST(TextFits, EveryTutorialTextInEveryLanguage) {
+  // The text bubble's text and the picture panel's caption, each shown where the list shows it.
+  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
+    engine::Application::SetSystemLanguageForTesting(language);
+    Localisation::ResetForTesting();
+    playtest::PlayScene s(1, "level_1.json", 540, 960, true, true);
+    ASSERT_TRUE(s.loaded);
+    TutorialController* tut = TutorialController::instance;
+    ASSERT_TRUE(tut && tut->txt && tut->tutorialText);
+    engine::TextMesh& bubble = *tut->txt;
+    ASSERT_GT(bubble.box.x, 0);
+    float ppu = std::fabs(engine::Camera::WorldToScreenMain({0, 1, 0}).y - engine::Camera::WorldToScreenMain({0, 0, 0}).y);
+    ASSERT_GT(ppu, 10) << "pixels per world unit";
+    engine::Vector2 box{bubble.box.x * ppu, bubble.box.y * ppu};
+    int checked = 0;
+    for (const TutorialItem& item : GlobalData::lstTutorial) {
+      std::string text = BubblePrefabManager::GetTutorialText(item.text).value_or("");
+      if (text.empty()) continue;
+      ++checked;
+      std::string what = std::string(language) + " " + item.text + ": \"" + text + "\"";
+      if (BubblePrefabManager::GetIndexOf(item.useArtPrefab) >= 0) {
+        tut->tutorialText->text = text;
+        engine::UITextLayout l = engine::LayOutUIText(*tut->tutorialText);
+        EXPECT_LE(l.drawn.extent.x, l.box.x + 1) << what << " is too wide for the panel";
+        EXPECT_LE(l.drawn.extent.y, l.box.y + 1) << what << " is too tall for the panel";
+      } else {
+        bubble.text = text;
+        float px = engine::FittedPixelHeight(bubble, bubble.fontSize * ppu, box);
+        engine::Vector2 drawn = engine::MeasureTextBlock(text, px, bubble.bold, box.x);
+        ASSERT_GT(drawn.y, 0) << what << ": the font measures nothing";
+        EXPECT_LE(drawn.x, box.x + 1) << what << " is too wide for the text bubble";
+        EXPECT_LE(drawn.y, box.y + 1) << what << " is too tall for the text bubble";
+      }
+    }
+    EXPECT_GT(checked, 30) << language;
   }
   engine::Application::SetSystemLanguageForTesting("");
   Localisation::ResetForTesting();

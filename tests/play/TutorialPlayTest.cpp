@@ -41,7 +41,7 @@ TEST(TutorialPlay, TheFirstLevelTeachesAtReadyGoAndAfterTheFirstThrowThenPlayGoe
   ASSERT_TRUE(s.loaded);
   ASSERT_TRUE(s.WaitForPlay());
   ASSERT_TRUE(s.TextShown());
-  EXPECT_EQ(s.Text(), "Tap where you want to\nthrow!");  // the English text of tutorial_1_1_1, in lines
+  EXPECT_EQ(s.Text(), "Tap where you want to throw!");  // the English text of tutorial_1_1_1
   EXPECT_TRUE(s.tut()->arrow->activeSelf());
   EXPECT_TRUE(s.tut()->isWaitingClick);
   ASSERT_TRUE(s.WaitForTurn());

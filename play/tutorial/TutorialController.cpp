@@ -60,6 +60,24 @@ bool TutorialController::CheckIfThereIsTutorial(int level, int value) const {
   return false;
 }
 
+engine::GameObject* TutorialController::GetTutorialWithName(std::string_view name) const {
+  static constexpr struct {
+    std::string_view name;
+    engine::Ref<engine::GameObject> TutorialController::*field;
+  } kFields[] = {{"tutorial", &TutorialController::tutorial},
+                 {"helpContent", &TutorialController::helpContent},
+                 {"arrow", &TutorialController::arrow}};
+  for (const auto& f : kFields)
+    if (f.name == name) return (this->*f.field).get();
+  return nullptr;
+}
+
+engine::GameObject* TutorialController::FindChildByName(std::string_view name) {
+  for (engine::Transform* child : transform().children())
+    if (child->gameObject()->name == name) return child->gameObject();
+  return nullptr;
+}
+
 std::string TutorialController::SeenKey(const TutorialItem& item) {
   return "TutorialSeen_" + item.text + "_" + std::to_string(item.tutorialAppear);
 }

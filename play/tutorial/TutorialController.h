@@ -3,6 +3,7 @@
 // pointing arrows), holds back the matching part of the input until the tutorial's dismissal, and
 // hands out a tutorial's one free booster.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -70,6 +71,11 @@ class TutorialController : public engine::Component {
   void CreateTutorialArrow(const TutorialItem& item);
   void setFillLantern(const TutorialItem& itemShowing);
   void SetBoosterProperties(engine::GameObject* obj, const std::string& keyitem, const std::string& promotion);
+
+  // The controller's own scene object field of that name ("tutorial", "helpContent", "arrow"),
+  // or none; and the first direct child with that name. Kept for scene data that names them.
+  engine::GameObject* GetTutorialWithName(std::string_view name) const;
+  engine::GameObject* FindChildByName(std::string_view name);
 
   // Any dismissal still pending: pausing is refused meanwhile.
   bool IsWaiting() const { return isWaitingTime || isWaitingClick || isWaitingSwap || isWaitingCoin || FillLantern > 0; }

@@ -1,4 +1,5 @@
 // The bubbles that change on their own as the turns go by, played in the real game scene.
+#include <cmath>
 #include <set>
 
 #include "PlayFixture.h"
@@ -8,6 +9,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "bubble/BoosterManager.h"
+#include "play/CheckIOSDevices.h"
 
 namespace {
 
@@ -134,6 +137,27 @@ TEST(Hazards, ACannonDoesNotFireAfterItsThrowEndedTheLevel) {
       EXPECT_NE(b->ID, 1) << "a cannon shot at (" << b->_positionX << ", " << b->_positionY << ")";
     }
   }
+}
+
+TEST(Hazards, TheBoosterBarMakesRoomOnlyOnTheTwoDeviceFamiliesThatNeedIt) {
+  struct Case {
+    const char* device;
+    float y;  // NAN: where the scene put it
+  } cases[] = {{"iPad", -5.0f}, {"iphone", -4.8f}, {"", NAN}, {"Android", NAN}};
+  for (const Case& c : cases) {
+    CheckIOSDevices::deviceType = c.device;
+    playtest::PlayScene s(5, "hazards.json");
+    ASSERT_TRUE(s.loaded);
+    BoosterManager* bar = s.gc()->booster.get();
+    ASSERT_NE(bar, nullptr);
+    engine::Vector3 before = bar->transform().position();
+    ASSERT_TRUE(s.WaitForPlay());
+    s.harness.RunFrames(FPS);  // the half-second slide
+    engine::Vector3 after = bar->transform().position();
+    EXPECT_FLOAT_EQ(after.x, before.x) << c.device;
+    EXPECT_NEAR(after.y, std::isnan(c.y) ? before.y : c.y, 1e-4) << c.device;
+  }
+  CheckIOSDevices::deviceType.clear();
 }
 
 }  // namespace

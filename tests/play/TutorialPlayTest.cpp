@@ -206,4 +206,17 @@ TEST(TutorialPlay, ABoosterTutorialGivesItsBoosterOnce) {
   EXPECT_EQ(engine::PlatformPrefs::GetInt("rainbow", 0), 1);
 }
 
+TEST(TutorialPlay, TheControllerFindsItsObjectsByName) {
+  TutorialScene s(1);
+  TutorialController* tut = s.tut();
+  ASSERT_NE(tut, nullptr);
+  EXPECT_EQ(tut->GetTutorialWithName("tutorial"), tut->tutorial.get());
+  EXPECT_EQ(tut->GetTutorialWithName("helpContent"), tut->helpContent.get());
+  EXPECT_EQ(tut->GetTutorialWithName("arrow"), tut->arrow.get());
+  for (const char* none : {"", "txt", "list", "nothing"}) EXPECT_EQ(tut->GetTutorialWithName(none), nullptr) << none;
+  engine::GameObject* presenter = tut->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(tut->FindChildByName(presenter->name), presenter);
+  EXPECT_EQ(tut->FindChildByName("nothing"), nullptr);
+}
+
 }  // namespace

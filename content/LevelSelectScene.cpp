@@ -36,7 +36,8 @@ void BuildMarker(LevelSelectMap* map) {
   engine::SpriteRenderer* shine = ui::Sprite("Shine", nullptr, "art/particle_glow", {1.5f, 1.5f}, {0, 0, 0}, -1);
   shine->color = {1, 0.95f, 0.6f, 0.8f};
   map->Shine = shine->gameObject();
-  engine::SpriteRenderer* marker = ui::Sprite("SquirrelIcon", nullptr, "art/map_marker", {0.9f, 1.12f}, {0, 0, 0}, 8);
+  // In front of the top cloud too, which comes down to just over level 300.
+  engine::SpriteRenderer* marker = ui::Sprite("SquirrelIcon", nullptr, "art/map_marker", {0.9f, 1.12f}, {0, 0, 0}, 30);
   marker->gameObject()->AddComponent<MovingQueue>();
   map->SquirrelIcon = marker->gameObject();
 }

@@ -79,10 +79,12 @@ void LevelSelectMap::Start() {
     s.y *= percentScale;
     canvasScale = s.x;
   }
-  maxCam = ((percentScale - 1) * 400 + 33600) * canvasScale;
+  maxCam = ((percentScale - 1) * 400 + 33600 + TOP_ROOM) * canvasScale;
   minCam = (percentScale - 1) * -400 * canvasScale + 0.35f;
 
   FinishedPositioning = false;
+  // The highlight shows where the marker stands, once it stands somewhere.
+  if (Shine) Shine->SetActive(false);
   if (branches) branches->SetLastPos();
   StarCounter = CountStoredStars();
   needUpdateStarCounterDisplay = true;

@@ -27,6 +27,9 @@ class SelectLevel;
 class LevelSelectMap : public engine::Component, public LevelSelectController {
  public:
   static constexpr int MAX_STARS = 900;
+  // Canvas units the camera may rise past the top piece's middle: the marker over level 300 and
+  // the top bar over it both need that much, and the cloud above shows in it.
+  static constexpr float TOP_ROOM = 160;
   static inline const engine::Vector3 ICON_OFFSET{0, 1, 0};
   static inline LevelSelectMap* instance = nullptr;
 

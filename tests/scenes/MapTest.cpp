@@ -234,6 +234,13 @@ TEST(Map, TheLastLevelsStandInViewBelowTheTopCloud) {
     EXPECT_LT(top, cloudBottom) << "level " << level << " is under the top cloud";
     EXPECT_LT(top, viewTop) << "level " << level << " is above the highest view";
   }
+  // The marker stands on level 300, the highest open one, below the top bar.
+  ASSERT_EQ(LevelSelectController::CurrentID, 300);
+  auto* marker = map->SquirrelIcon->GetComponent<engine::SpriteRenderer>();
+  float markerTop = map->SquirrelIcon->transform().position().y + marker->worldSize().y * (1 - marker->pivot.y);
+  engine::Rect bar = engine::GameObject::Find("TopBar")->GetComponent<engine::RectTransform>()->screenRect();
+  float barBottom = cam->ScreenToWorld({bar.center().x, bar.min.y, 0}).y;
+  EXPECT_LT(markerTop, barBottom);
 }
 
 TEST(Map, AfterAWinThatOpensLevelEightTheMarkerWalksThereAndThenThePlayDialogOpens) {
@@ -250,12 +257,16 @@ TEST(Map, AfterAWinThatOpensLevelEightTheMarkerWalksThereAndThenThePlayDialogOpe
   engine::Vector3 to = map->branches->GetButton(8)->transform().position() + LevelSelectMap::ICON_OFFSET;
   EXPECT_FALSE(map->FinishedMoveSquirrelIcon);
   EXPECT_LT(engine::Vector3::Distance(map->SquirrelIcon->transform().position(), from), 0.2f);
+  EXPECT_FALSE(map->Shine->activeSelf()) << "the highlight shows before the marker has arrived";
   g.harness.RunSeconds(0.5f);
   EXPECT_FALSE(map->ConfirmPlayMenu->activeSelf());
   g.harness.RunSeconds(0.7f);
   EXPECT_LT(engine::Vector3::Distance(map->SquirrelIcon->transform().position(), to), 0.05f);
   EXPECT_TRUE(map->ConfirmPlayMenu->activeSelf());
   EXPECT_EQ(map->LevelText->text, "Level 8");
+  EXPECT_TRUE(map->Shine->activeSelf());
+  EXPECT_LT(engine::Vector3::Distance(map->Shine->transform().position(),
+                                      map->branches->GetButton(8)->transform().position()), 0.05f);
   EXPECT_EQ(LevelSelectController::NewUnlockedLevel, -1);
   EXPECT_EQ(LevelSelectController::CurrentID, 8);
 }

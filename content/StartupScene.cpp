@@ -31,7 +31,8 @@ void BuildTransitionScene() {
                                    {400.0f * 480 / 720, 40.0f * 480 / 720});
   bar->type = engine::UIImage::Type::Filled;
   bar->SetFillAmount(1);
-  ui::Text("Loading", canvas, Localisation::GetString("Loading..."), 26, {0.5f, 0.16f}, {300, 40});
+  // Under the bar: above it the text ran into the picture's row of bubbles.
+  ui::Text("Loading", canvas, Localisation::GetString("Loading..."), 26, {0.5f, 0.05f}, {300, 40});
   controller->loadingCanvas = canvas;
 }
 

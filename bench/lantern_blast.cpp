@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kLevel = 50, kRows = 14, kHoleX = 5, kHoleY = 6;
+constexpr int WARM_FRAMES = 30;
 
 double ThreadMicros() {
   timespec ts{};
@@ -137,6 +138,11 @@ void BM_HeadlessFrameDuringTheDragon(benchmark::State& state) {
       state.SkipWithError("the dragon egg was not loaded");
       return;
     }
+    // The board has been on screen for a while before the throw: its art is made by then.
+    for (int frame = 0; frame < WARM_FRAMES; ++frame) {
+      engine::Engine::Tick();
+      engine::Graphics::DrawFrame(renderer);
+    }
     blast.Land();
     // From the burst through the birds' flight to the end of the sweeps.
     for (int frame = 0; frame < 60 * 2; ++frame) {
@@ -147,7 +153,7 @@ void BM_HeadlessFrameDuringTheDragon(benchmark::State& state) {
       if (Effect::instance) mostCells = std::max(mostCells, Effect::instance->ActiveCellEffects());
     }
   }
-  // The slowest frames rasterise an effect's art at a size first seen (its scale animates).
+  // The slowest frames rasterise an effect's art at a size first seen.
   std::vector<double> sorted = times;
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double q) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };

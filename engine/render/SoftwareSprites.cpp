@@ -207,7 +207,11 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
     }
   };
   static const int kThreads = platform::ParallelThreads(4);
-  int threads = std::min<int>(kThreads, static_cast<int>(jobs.size()) / 2);
+  // Small rasters are not worth a thread each; large ones are (two of 320 px: 7 ms on one).
+  size_t pixels = 0;
+  for (const Job& j : jobs) pixels += static_cast<size_t>(j.side) * j.side;
+  int perThread = pixels >= 2 * 256 * 256 ? 1 : 2;
+  int threads = std::min<int>(kThreads, static_cast<int>(jobs.size()) / perThread);
   std::vector<std::thread> pool;
   for (int i = 1; i < threads; ++i) pool.emplace_back(work);
   work();
@@ -224,13 +228,17 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
 }
 
 // A size step first; once a sprite keeps being drawn at one exact size (a board at rest) it gets a
-// raster of that size, which draws as plain row copies. Growing and shrinking sprites stay on steps.
+// raster of that size, which draws as plain row copies. Growing and shrinking sprites stay on steps;
+// past MOVING_SIDE on steps of 1/2.5 of their size, drawn scaled up: each new step of a large
+// raster costs nanosvg a frame or more (an effect growing to 768 px: 28 ms a step).
 int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
   int exact = std::max(1, static_cast<int>(std::lround(pixels)));
   unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(exact);
   int& asks = exactAsks_[key];
   if (asks < 1000) ++asks;
-  return asks >= 3 ? exact : SdlDrawer::RasterStep(pixels);
+  if (asks >= 3) return exact;
+  int step = SdlDrawer::RasterStep(pixels);
+  return step <= MOVING_SIDE ? step : std::max(MOVING_SIDE, SdlDrawer::RasterStep(pixels / 2.5f));
 }
 
 // A text as a white premultiplied image; tinting happens when it is drawn.

@@ -21,6 +21,9 @@ namespace engine {
 
 class SoftwareSprites {
  public:
+  // Past this raster side, a sprite whose drawn size is still changing gets a raster of 1/2.5 of
+  // its size (at least this side), drawn scaled up until it settles at one size.
+  static constexpr int MOVING_SIDE = 320;
   SoftwareSprites();
   ~SoftwareSprites();
   struct Image;

@@ -6,7 +6,6 @@
 #include "bubble/BoosterManager.h"
 #include "bubble/Bottle.h"
 #include "bubble/Bubble.h"
-#include "bubble/BubbleDisplay.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -238,8 +237,7 @@ Bubble* GameplayController::LaunchCopy(Bubble* loaded, float angle) {
   Bubble* copy = obj->GetComponent<Bubble>();
   if (!copy) return nullptr;
   copy->gameplayController = this;
-  copy->SetBubbleColor(loaded->ID);
-  if (copy->ShowingPart) BubbleDisplay::SetRendererEnabled(copy->ShowingPart.get(), false);
+  copy->SetBubbleColor(loaded->ID);  // shown under the power rims, as on the loaded bubble
   static constexpr int kPowers[4][2] = {{Bubble::EFFECT_FIRE, 5}, {Bubble::EFFECT_WATER, 6},
                                         {Bubble::EFFECT_VINE, 7}, {Bubble::EFFECT_SUN, 8}};
   for (const auto& [bit, id] : kPowers)
@@ -299,7 +297,8 @@ void GameplayController::UpdateLoadedBubble(int bubbleId) {
   Bubble* loaded = _loadedBubble.get();
   if (!loaded) return;
   loaded->transform().localScale = {1, 1, 1};
-  if (loaded->ShowingPart) BubbleDisplay::SetRendererEnabled(loaded->ShowingPart.get(), false);
+  // The power's art is a rim over the bubble's own colour (AttachFire2), so the colour stays shown:
+  // hidden, it left an empty glass ring and the player could not tell what colour was thrown.
   loaded->AttachFire2(bubbleId);
   loaded->UpdateEffectID(bubbleId);
   if (_shootArrow) _shootArrow->UpdateDotColor(loaded->ID, loaded->effectID);

@@ -11,6 +11,7 @@
 #include "bubble/Bubble.h"
 #include "bubble/Effect.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
@@ -143,6 +144,9 @@ TEST(Lanterns, EachPowerGoesOnTheLoadedBubbleAndTheLanternEmptiesAndRefills) {
     s.harness.RunSeconds(1.1f);
     EXPECT_EQ(loaded->effectID, l.bit) << type;
     EXPECT_EQ(s.gc()->_loadedBubble.get(), loaded);
+    // The power is a rim over the bubble's colour: the colour stays shown.
+    auto* colour = loaded->ShowingPart ? loaded->ShowingPart->GetComponent<engine::SpriteRenderer>() : nullptr;
+    EXPECT_TRUE(colour && colour->enabled()) << type;
     s.harness.RunSeconds(0.8f);
     // 0.02 a step, each step's 0.02 s wait lasting two frames: empty 2.1 s after the tap.
     EXPECT_EQ(s.water(type)->fillAmount(), 0);

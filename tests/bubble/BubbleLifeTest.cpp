@@ -2,6 +2,9 @@
 // release of a kit and the fall of a dropped bubble.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "bubble/Kid.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "rules/ScoreRules.h"
@@ -112,6 +115,38 @@ TEST(BubbleLife, DroppedBubbleFallsPaysDropPointsAndGoes) {
   EXPECT_LT(b->transform().position().y, y0);
   s.harness.RunSeconds(1.3f);
   EXPECT_FALSE(b->gameObject()->activeSelf());
+}
+
+// What each kind of bubble sounds like as it goes: a drop by its kind (after its 0.8 s fall), a
+// pop, a freed kit, the death bubble's warning and explosion, a bonus bubble's flight and burst.
+TEST(BubbleLife, EachKindSoundsAsItPopsOrDrops) {
+  enum How { DROP, KILL, SHOOT_UP };
+  struct Case {
+    const char* picture;
+    How how;
+    std::vector<std::string> clips;  // every clip started, in order
+  };
+  const Case cases[] = {
+      {"g", DROP, {"audio/pop"}},
+      {"10", DROP, {"audio/metal_pop"}},
+      {"11", DROP, {"audio/spike_pop"}},
+      {"22", DROP, {"audio/bumper_hit"}},
+      {"g", KILL, {"audio/pop"}},
+      {"r+51", KILL, {"audio/kit_unlock", "audio/pop"}},
+      {"13 r+51", KILL, {"audio/death_active", "audio/death_hit", "audio/mama_sad"}},  // the level is lost
+      {"g", SHOOT_UP, {"audio/firework_shoot", "audio/firework_burst"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " " + std::to_string(c.how));
+    RulesScene s;
+    Bubble* b = At(s.Make(c.picture), 0, 0);
+    s.sound.backend->ClearLog();
+    if (c.how == DROP) s.controller->StartSequence(b->Drop(engine::Vector3::zero(), -1));
+    if (c.how == KILL) Pop(s, b);
+    if (c.how == SHOOT_UP) s.controller->StartSequence(b->ShootUp(10));
+    s.harness.RunSeconds(2.5f);
+    EXPECT_EQ(s.sound.backend->StartedClips(), c.clips);
+  }
 }
 
 }  // namespace

@@ -390,4 +390,29 @@ TEST(SoundEvents, RestartingALevelCarriesTheGameLoopOn) {
   EXPECT_TRUE(AudioClipManager::instance->music->isPlaying());
 }
 
+// The combo popup rises with the combo (the first shown, 2, is the lowest; 5 and more the highest),
+// the Zaviruz overlay's theft and the plus overlay's gift.
+TEST(SoundEvents, CombosRiseWithTheCountAndTheOverlaysSoundTheirGiftOrTheft) {
+  SoundRecorder sound;
+  playtest::PlayScene s(1, "level_1.json");
+  ASSERT_TRUE(s.WaitForPlay());
+  const std::pair<int, const char*> combos[] = {{2, "audio/combo_1"}, {3, "audio/combo_2"}, {4, "audio/combo_3"},
+                                                {5, "audio/combo_4"}, {9, "audio/combo_4"}};
+  for (auto [combo, clip] : combos) {
+    sound.backend->ClearLog();
+    s.gc()->ShowComboPopup(combo);
+    s.harness.RunSeconds(3.5f);  // the popup flies off before the next can show
+    EXPECT_EQ(sound.backend->StartedClips(), std::vector<std::string>{clip}) << "combo " << combo;
+  }
+  sound.backend->ClearLog();
+  s.gc()->AddedShootBubble = 1;
+  s.gc()->StartSequence(s.gc()->AddShootTrigger({0, 0, 0}));
+  s.harness.RunFrames(10);
+  s.gc()->ReduedShootBubble = 1;
+  s.gc()->StartSequence(s.gc()->ReduceShootTrigger({0, 0, 0}));
+  s.harness.RunFrames(10);
+  EXPECT_EQ(sound.Count("mama_happy"), 1);
+  EXPECT_EQ(sound.Count("zaviruz_hit"), 1);
+}
+
 }  // namespace

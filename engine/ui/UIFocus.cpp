@@ -45,20 +45,12 @@ bool ButtonRect(UIButton* b, Rect& out) {
 
 Vector2 Centre(const Rect& r) { return (r.min + r.max) * 0.5f; }
 
-UIButton* OwnerOf(UIGraphic* g) {
-  for (Transform* t = &g->transform(); t; t = t->parent()) {
-    if (auto* b = t->gameObject()->GetComponent<UIButton>()) return b;
-    if (t->gameObject()->GetComponent<Canvas>()) break;
-  }
-  return nullptr;
-}
-
 bool IsReachable(UIButton* b) {
   if (!b->isActiveAndEnabled() || !b->interactable()) return false;
   Rect r;
   if (!ButtonRect(b, r) || !b->graphic()->enabled()) return false;
   UIGraphic* hit = UISystem::Raycast(Centre(r));
-  return hit && OwnerOf(hit) == b;
+  return hit && UISystem::ButtonFor(hit) == b;
 }
 
 bool GameClaims() { return State().claimFrame >= Time::frameCount() - 1; }

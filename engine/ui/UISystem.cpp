@@ -36,15 +36,15 @@ void Collect(Transform& t, std::vector<UIGraphic*>& out) {
   for (Transform* c : t.children()) Collect(*c, out);
 }
 
-UIButton* ButtonFor(UIGraphic* g) {
+}  // namespace
+
+UIButton* UISystem::ButtonFor(UIGraphic* g) {
   for (Transform* t = &g->transform(); t; t = t->parent()) {
     if (auto* b = t->gameObject()->GetComponent<UIButton>()) return b;
     if (t->gameObject()->GetComponent<Canvas>()) break;
   }
   return nullptr;
 }
-
-}  // namespace
 
 void UISystem::EnsureInstalled() {
   static bool installed = false;

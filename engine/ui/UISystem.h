@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class UIButton;
 class UIGraphic;
 class Canvas;
 
@@ -15,6 +16,8 @@ class UISystem {
   static void EnsureInstalled();
   // The top-most pointer target under a screen point (pixels, origin bottom left), or null.
   static UIGraphic* Raycast(Vector2 screen);
+  // The button a graphic belongs to: its own object's or the nearest parent's within its canvas.
+  static UIButton* ButtonFor(UIGraphic* g);
   // Every graphic of the live canvases in drawing order (back to front).
   static std::vector<UIGraphic*> GraphicsInDrawOrder();
   static std::vector<Canvas*> CanvasesInOrder();

@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "play/ArrowController.h"
 #include "play/GameSceneController.h"
+#include "scenes/CartController.h"
 #include "play/tutorial/TutorialController.h"
 #include "rules/LevelSelectController.h"
 #include "bubble/Bottle.h"
@@ -161,6 +162,39 @@ TEST(SceneFlow, PausingAgainWhileThePauseMenuClosesKeepsIt) {
   EXPECT_TRUE(s.gc()->gamePaused);
   EXPECT_TRUE(scene->PauseMenu->activeSelf());
   EXPECT_TRUE(scene->PopupBackground->activeSelf());
+}
+
+TEST(SceneFlow, WhileTheStoreIsOpenTheBackKeyClosesItsPopupAndDoesNotPause) {
+  struct Case {
+    const char* popup;
+    void (*open)(CartController&);
+  };
+  for (Case c : {Case{"store", [](CartController& s) { s.OpenStorePopup(); }},
+                 Case{"extra bubbles", [](CartController& s) { s.ShowAddExtraBubblePopup(); }},
+                 Case{"lantern fill", [](CartController& s) { s.ShowBuyBoosterPopup(8, 15, "art/lantern_fill_blue", ""); }},
+                 Case{"not enough coins", [](CartController& s) {
+                   s.OpenStorePopup();
+                   s.BuyItem(3);  // a dragon egg with no coins
+                 }}}) {
+    playtest::PlayScene s;
+    ASSERT_TRUE(s.WaitForPlay());
+    CartController* shop = CartController::cartcontroller;
+    ASSERT_NE(shop, nullptr);
+    c.open(*shop);
+    s.harness.RunSeconds(1.2f);
+    ASSERT_TRUE(shop->IsShown()) << c.popup;
+    s.harness.PressKey(engine::KeyCode::Escape);
+    s.harness.RunSeconds(1.2f);
+    EXPECT_FALSE(s.gc()->gamePaused) << c.popup;
+    EXPECT_FALSE(GameSceneController::instance->PauseMenu->activeSelf()) << c.popup;
+    // The warning hands back to the store it replaced; one more press closes that.
+    if (shop->IsShown()) {
+      s.harness.PressKey(engine::KeyCode::Escape);
+      s.harness.RunSeconds(1.2f);
+    }
+    EXPECT_FALSE(shop->IsShown()) << c.popup;
+    EXPECT_FALSE(s.gc()->gamePaused) << c.popup;
+  }
 }
 
 TEST(SceneFlow, APressOutsideThePausePanelClosesIt) {

@@ -6,6 +6,8 @@
 #include "PlayBot.h"
 #include "PlayFixture.h"
 #include "board/BubbleBoard.h"
+#include "bubble/Bubble.h"
+#include "rules/BubbleIds.h"
 #include "content/Scenes.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -290,6 +292,14 @@ TEST(SoundEvents, ALostLevelSoundsSadLaughAndFail) {
   SoundRecorder sound;
   playtest::PlayScene s(1, "level_1_three_moves.json");
   ASSERT_TRUE(s.WaitForPlay());
+  // Its kit let out (as a pop would, without popping the bubble): a held kit cries at the defeat.
+  Bubble* kitBubble = nullptr;
+  for (auto& b : s.gc()->_bubbleBoard->_bubbleList)
+    if (b && b->subID == BubbleIds::SUB_KIT) kitBubble = b.get();
+  ASSERT_NE(kitBubble, nullptr);
+  s.gc()->StartSequence(kitBubble->CreateKid(0.01f));
+  s.harness.RunSeconds(1);
+  ASSERT_EQ(s.gc()->KitList.size(), 1u);
   playtest::ThrowEverythingAway(s);
   ASSERT_TRUE(s.harness.RunUntil([&] { return s.gc()->gameEnded; }, 60 * 20));
   ASSERT_TRUE(s.harness.RunUntil(
@@ -302,6 +312,7 @@ TEST(SoundEvents, ALostLevelSoundsSadLaughAndFail) {
   EXPECT_EQ(sound.Count("mama_sad"), 1);
   EXPECT_EQ(sound.Count("zaviruz_laugh"), 1);
   EXPECT_EQ(sound.Count("failed_1"), 1);
+  EXPECT_EQ(sound.Count("kit_cry"), 1);
   std::vector<std::string> order;
   for (const std::string& c : sound.backend->StartedClips())
     if (c == "audio/mama_sad" || c == "audio/zaviruz_laugh" || c == "audio/failed_1") order.push_back(c);

@@ -335,6 +335,7 @@ TEST(SimCommand, GreedyBotFollowsTheLanternLessonOfLevel10) {
   SimRun r = Sim({"--level", "10", "--bot", "greedy", "--seed", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
   simdjson::dom::parser parser;
+  EXPECT_EQ(simdjson::minify(parser.parse(Lines(r.out).front())["lanterns"]), "[0.0,null,0.0,null]") << "empty at the start";
   std::vector<std::string> shots;
   for (const std::string& line : Lines(r.out))
     if (line.find("\"event\":\"shot\"") != std::string::npos) shots.push_back(line);

@@ -73,6 +73,7 @@ bool PlayLevel(const SimOptions& o, std::ostream* out, RunSummary& summary, std:
     line.Field("seed", o.seed)
         .Field("remaining", start.remaining)
         .Field("kitsRequired", start.kitsRequired)
+        .Raw("lanterns", LanternsJson(start.lanterns))
         .Real("minAngle", game.MinAngle())
         .Real("maxAngle", game.MaxAngle())
         .Raw("grid", GridJson(start.grid));

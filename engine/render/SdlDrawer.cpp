@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelRange.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/Rasterizer.h"
 
@@ -91,12 +92,13 @@ void SdlDrawer::DropAll() {
 }
 
 int SdlDrawer::RasterStep(float px) {
+  if (!(px <= kMaxRasterSide)) return kMaxRasterSide;  // NaN too
+  if (px <= 16) return 16;
   int p = static_cast<int>(std::ceil(px));
-  if (p <= 16) return 16;
   if (p <= 64) return (p + 7) / 8 * 8;
   if (p <= 256) return (p + 15) / 16 * 16;
   if (p <= 1024) return (p + 63) / 64 * 64;
-  return std::min(4096, (p + 127) / 128 * 128);
+  return std::min(kMaxRasterSide, (p + 127) / 128 * 128);
 }
 
 void SdlDrawer::Clear(Color c) {
@@ -139,7 +141,7 @@ SDL_Texture* SdlDrawer::SpriteTexture(const Sprite& s, int w, int h) {
 }
 
 void SdlDrawer::Draw(const SpriteDraw& d) {
-  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0) return;
+  if (!d.sprite || d.size.x <= 0 || d.size.y <= 0 || !WithinDrawRange(d.center, d.size)) return;
   Vector2 ps = d.sprite->pixelSize();
   float k = std::max(d.size.x / ps.x, d.size.y / ps.y);
   int side = RasterStep(k * std::max(ps.x, ps.y));
@@ -240,10 +242,10 @@ SdlDrawer::Entry* SdlDrawer::TextEntry(const std::string& text, int px, bool bol
 
 void SdlDrawer::Draw(const TextDraw& d) {
   if (!d.text || d.text->empty()) return;
-  int px = static_cast<int>(std::lround(d.pixelHeight));
+  int px = TextPixels(d.pixelHeight);
   if (px < 1) return;
   int col = AnchorColumn(d.anchor), row = AnchorRow(d.anchor);
-  Entry* e = TextEntry(*d.text, px, d.bold, static_cast<int>(d.wrapWidth), col);
+  Entry* e = TextEntry(*d.text, px, d.bold, PixelCoord(d.wrapWidth), col);
   if (!e) return;
   Tint(e->tex, d.color);
   float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
@@ -264,7 +266,7 @@ void SdlDrawer::Draw(const RectDraw& d) {
 }
 
 Vector2 SdlDrawer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
-  TTF_Font* font = Fonts::Get(static_cast<int>(std::lround(pixelHeight)), bold);
+  TTF_Font* font = Fonts::Get(TextPixels(pixelHeight), bold);
   if (!font || text.empty()) return {};
   // Wide lines decide the width; every line adds the font's line skip.
   float width = 0;

@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Threads.h"
+#include "engine/render/PixelRange.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
@@ -232,6 +233,7 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
 // past MOVING_SIDE on steps of 1/2.5 of their size, drawn scaled up: each new step of a large
 // raster costs nanosvg a frame or more (an effect growing to 768 px: 28 ms a step).
 int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
+  if (!(pixels <= kMaxRasterSide)) return kMaxRasterSide;
   int exact = std::max(1, static_cast<int>(std::lround(pixels)));
   unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(exact);
   int& asks = exactAsks_[key];
@@ -260,10 +262,10 @@ const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text
 
 bool SoftwareSprites::TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& sd) {
   if (!d.text || d.text->empty() || d.color.a <= 0) return false;
-  int px = static_cast<int>(std::lround(d.pixelHeight));
+  int px = TextPixels(d.pixelHeight);
   if (px < 1) return false;
   int col = AnchorColumn(d.anchor), row = AnchorRow(d.anchor);
-  img = TextImage(*d.text, px, d.bold, static_cast<int>(d.wrapWidth), col);
+  img = TextImage(*d.text, px, d.bold, PixelCoord(d.wrapWidth), col);
   if (!img) return false;
   // From the anchor point to the box's centre (y down), turned with the text.
   float ox = -col * 0.5f * img->w, oy = row * 0.5f * img->h;
@@ -349,10 +351,10 @@ bool SoftwareSprites::Covers(const Image& img, const SpriteDraw& d, const SDL_Re
 void SoftwareSprites::Bounds(const Image& img, const SpriteDraw& d, int box[4]) {
   double ex = 0, ey = 0;
   Extent(img, d, ex, ey);
-  box[0] = static_cast<int>(std::floor(d.center.x - ex));
-  box[1] = static_cast<int>(std::floor(d.center.y - ey));
-  box[2] = static_cast<int>(std::ceil(d.center.x + ex));
-  box[3] = static_cast<int>(std::ceil(d.center.y + ey));
+  box[0] = PixelCoord(std::floor(d.center.x - ex));
+  box[1] = PixelCoord(std::floor(d.center.y - ey));
+  box[2] = PixelCoord(std::ceil(d.center.x + ex));
+  box[3] = PixelCoord(std::ceil(d.center.y + ey));
 }
 
 void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const SpriteDraw& d, int rowLo, int rowHi, int colLo, int colHi) const {
@@ -389,7 +391,7 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
   const std::uint32_t fa = fac(d.color.a), fr = fac(d.color.r * d.color.a), fg = fac(d.color.g * d.color.a), fb = fac(d.color.b * d.color.a);
   const std::uint32_t* src = img->px.data();
   const int sw = img->w;
-  const std::int32_t du = static_cast<std::int32_t>(dudx * 65536.0), dv = static_cast<std::int32_t>(dvdx * 65536.0);
+  const std::int32_t du = FixedStep(dudx * 65536.0), dv = FixedStep(dvdx * 65536.0);
   const std::int32_t umaxFixed = (img->w << 16) - 1, vmaxFixed = (img->h << 16) - 1;
 
   for (int y = y0; y < y1; ++y) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PixelRange.h"
 #include "engine/render/SdlDrawer.h"
 
 namespace engine {
@@ -55,16 +56,16 @@ void SurfaceDrawer::Resolve() {
 }
 
 void SurfaceDrawer::Draw(const SpriteDraw& d) {
-  if (!drawer_) return;
+  if (!drawer_ || !WithinDrawRange(d.center, d.size)) return;
   Item it;
   it.d = d;
   if (d.filled && d.fillMethod == FillMethod::Radial360) {
     if (!d.sprite || d.size.x <= 0 || d.size.y <= 0 || d.color.a <= 0) return;
     it.kind = Item::Radial;
-    it.box[0] = static_cast<int>(std::floor(d.center.x - d.size.x * 0.5f)) - 1;
-    it.box[1] = static_cast<int>(std::floor(d.center.y - d.size.y * 0.5f)) - 1;
-    it.box[2] = static_cast<int>(std::ceil(d.center.x + d.size.x * 0.5f)) + 1;
-    it.box[3] = static_cast<int>(std::ceil(d.center.y + d.size.y * 0.5f)) + 1;
+    it.box[0] = PixelCoord(std::floor(d.center.x - d.size.x * 0.5)) - 1;
+    it.box[1] = PixelCoord(std::floor(d.center.y - d.size.y * 0.5)) - 1;
+    it.box[2] = PixelCoord(std::ceil(d.center.x + d.size.x * 0.5)) + 1;
+    it.box[3] = PixelCoord(std::ceil(d.center.y + d.size.y * 0.5)) + 1;
   } else {
     it.side = sprites_.SpriteSide(d);
     if (it.side <= 0) return;
@@ -87,10 +88,10 @@ void SurfaceDrawer::Draw(const RectDraw& d) {
   Item it;
   it.kind = Item::Rect;
   it.r = d;
-  it.box[0] = static_cast<int>(std::floor(d.min.x)) - 1;
-  it.box[1] = static_cast<int>(std::floor(d.min.y)) - 1;
-  it.box[2] = static_cast<int>(std::ceil(d.max.x)) + 1;
-  it.box[3] = static_cast<int>(std::ceil(d.max.y)) + 1;
+  it.box[0] = PixelCoord(std::floor(d.min.x)) - 1;
+  it.box[1] = PixelCoord(std::floor(d.min.y)) - 1;
+  it.box[2] = PixelCoord(std::ceil(d.max.x)) + 1;
+  it.box[3] = PixelCoord(std::ceil(d.max.y)) + 1;
   items_.push_back(it);
 }
 

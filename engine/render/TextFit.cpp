@@ -7,6 +7,7 @@
 
 #include "engine/Transform.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PixelRange.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -52,7 +53,7 @@ void WrapParagraph(TTF_Font* font, const std::string& paragraph, float wrapWidth
 }  // namespace
 
 Vector2 MeasureTextBlock(const std::string& text, float pixelHeight, bool bold, float wrapWidth) {
-  TTF_Font* font = Fonts::Get(static_cast<int>(std::lround(pixelHeight)), bold);
+  TTF_Font* font = Fonts::Get(TextPixels(pixelHeight), bold);
   if (!font || text.empty()) return {};
   float width = 0;
   int lines = 0;

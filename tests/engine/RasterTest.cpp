@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/Harness.h"
@@ -78,6 +79,28 @@ TEST(RasterTest, SoftwareSpritesStandInAtOnceAndTheirOwnSizeWhenReady) {
 TEST(RasterTest, SizeStepsGrowWithTheSize) {
   const int cases[][2] = {{1, 16}, {16, 16}, {17, 24}, {64, 64}, {65, 80}, {90, 96}, {257, 320}, {1025, 1152}, {9000, 4096}};
   for (auto& c : cases) EXPECT_EQ(SdlDrawer::RasterStep(static_cast<float>(c[0])), c[1]) << c[0];
+  // An animation file may scale a picture by any finite number: beyond an int's range as well.
+  for (float far : {3e9f, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_EQ(SdlDrawer::RasterStep(far), 4096) << far;
+}
+
+// A picture held at one size gets a raster of exactly that size, but never one larger than the
+// largest step: a sprite scaled up to 30000 pixels would otherwise ask for a 3.6 GB raster.
+TEST(RasterTest, ASpriteHeldAtAHugeSizeKeepsTheLargestStep) {
+  Harness h;
+  SpritePtr s = Sprite::FromSvg("disc", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='28'/></svg>");
+  SoftwareSprites sprites;
+  for (float side : {30000.0f, 1e30f}) {
+    SpriteDraw d;
+    d.sprite = s.get();
+    d.size = {side, side};
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(sprites.SpriteSide(d), 4096) << side << " frame " << frame;
+  }
+  SpriteDraw held;
+  held.sprite = s.get();
+  held.size = {300, 300};
+  for (int frame = 0; frame < 3; ++frame) sprites.SpriteSide(held);
+  EXPECT_EQ(sprites.SpriteSide(held), 300);
 }
 
 }  // namespace

@@ -166,4 +166,43 @@ TEST(DirtyTilesTest, RunsOfTilesMergeDownTheRowsAndMostOfTheFrameIsAll) {
   EXPECT_EQ(r[0].w * r[0].h, (6 * T + 4) * (6 * T + 4));
 }
 
+// Positions and sizes from transforms an animation file may set to any finite number: beyond an
+// int's pixel range, or a radial fill 300000 pixels wide (SDL's software renderer crashed on it).
+// Such draws are left out, the large ones the game could show are drawn inside the surface, and
+// the tracked frame matches the full one.
+TEST_F(SurfaceDrawerTest, DrawsFarBeyondThePixelRangeStayInsideTheSurface) {
+  SpritePtr red = Disc("red", "#e33");
+  Scene s;
+  SpriteDraw huge;
+  huge.sprite = red.get();
+  huge.center = {100, 150};
+  huge.size = {1e20f, 1e20f};
+  SpriteDraw far = huge;
+  far.center = {-1e20f, 3e9f};
+  far.size = {4e9f, 4e9f};
+  SpriteDraw turned = huge;
+  turned.angle = 30;
+  turned.filled = true;
+  turned.fillMethod = FillMethod::Radial360;
+  turned.fillAmount = 0.5f;
+  SpriteDraw wideFill = turned;
+  wideFill.size = {3e5f, 3e5f};
+  // Just inside the range the game draws: a picture and a radial fill much larger than the view.
+  SpriteDraw big = huge;
+  big.size = {6e4f, 6e4f};
+  big.angle = 30;
+  SpriteDraw bigFill = turned;
+  bigFill.size = {6e4f, 6e4f};
+  s.sprites = {huge, far, turned, wideFill, big, bigFill};
+  s.rects.push_back({{-1e20f, -1e20f}, {1e20f, 1e20f}, {0, 0, 0, 0.5f}});
+  s.labelX = 1e20f;
+  for (int frame = 0; frame < 4; ++frame) {
+    Draw(a, s);
+    a.EndFrame();
+    Draw(b, s);
+    b.EndFrame();
+    ASSERT_EQ(Pixels(tracked), Pixels(full)) << "frame " << frame;
+  }
+}
+
 }  // namespace

@@ -148,6 +148,7 @@ engine::Prefab ArrowPrefab() {
 
 void BuildGameScene() {
   const float a = HalfWidth();
+  const bool endless = GlobalData::gameMode == GlobalData::ENDLESS_MODE;
 
   if (!AudioClipManager::instance) CreateSoundManager();
 
@@ -267,10 +268,11 @@ void BuildGameScene() {
   gc->puzzleOnlyHUD.emplace_back(ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17})->gameObject());
   gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
   gc->puzzleOnlyHUD.emplace_back(gc->txtTarget->gameObject());
-  // The endless mode's best score and combo count, where the kits and the star bar are in a level.
-  gc->txtEndlessBest = ui::Text("txtEndlessBest", top, "", 18, {0.5f, 0.5f}, {150, 30}, {150, 17}, kGold);
-  gc->txtCombo = ui::Text("txtCombo", top, "", 20, {0.5f, 0.5f}, {300, 30}, {0, -24});
-  if (GlobalData::gameMode != GlobalData::ENDLESS_MODE) {
+  // The endless mode's best score and combo count, where the star bar is in a level (the kit
+  // counter's pill has the bar picture's kit face in it).
+  gc->txtEndlessBest = ui::Text("txtEndlessBest", top, "", 18, {0.5f, 0.5f}, {190, 30}, {-60, -24}, kGold);
+  gc->txtCombo = ui::Text("txtCombo", top, "", 20, {0.5f, 0.5f}, {160, 30}, {130, -24});
+  if (!endless) {
     gc->txtEndlessBest->gameObject()->SetActive(false);
     gc->txtCombo->gameObject()->SetActive(false);
   }
@@ -308,8 +310,9 @@ void BuildGameScene() {
   ready->SetActive(false);
   gc->ReadyGoText = ready;
   // The endless grid below the danger line: the warning and the seconds left.
-  GameObject* danger = Banner(banners, "DangerWarning", {0, -60});
-  gc->txtDangerTimer = ui::Text("txtDangerTimer", danger, "", 30, {0.5f, 0.5f}, {320, 50}, {0, 6}, {1, 0.25f, 0.2f, 1});
+  // Below the danger line and above the thrower, so it hides none of the bubbles to aim at.
+  GameObject* danger = Banner(banners, "DangerWarning", {0, -200});
+  gc->txtDangerTimer = ui::Text("txtDangerTimer", danger, "", 30, {0.5f, 0.5f}, {320, 50}, {0, 6});
   danger->SetActive(false);
   gc->DangerWarning = danger;
   GameObject* ten = Banner(banners, "10MoveLeft", {0, 120});
@@ -318,7 +321,8 @@ void BuildGameScene() {
   gc->_10moveLeft = ten;
   GameObject* finish = Banner(banners, "FinishGame", {0, 60});
   ui::Text("WinText", finish, L("Well done!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6}, kGold);
-  ui::Text("LoseText", finish, L("Out of bubbles!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  // An endless run is never out of bubbles: it ends when the grid has stayed too low.
+  ui::Text("LoseText", finish, endless ? L("Game Over") : L("Out of bubbles!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
   finish->SetActive(false);
   gc->FinishGameAnimator = finish->GetComponent<engine::AnimationPlayer>();
   GameObject* saved = Banner(banners, "BabySaved", {0, 230});
@@ -389,9 +393,17 @@ void BuildGameScene() {
   scene->WinMenu = win;
 
   GameObject* lose = panel("LoseMenu", "art/panel_lose", 760);
-  Title(lose, L("Level Failed"), ps, 226);
-  ui::Text("Message", lose, L("Oh no!"), 22, {0.5f, 0.5f}, {300, 40}, {0, 2}, kInk);
-  ui::Text("Hint", lose, L("Try Again"), 28, {0.5f, 0.5f}, {300, 40}, {0, -38}, kInk);
+  if (endless) {
+    // The end of an endless run: its score and how it stands against the best one.
+    Title(lose, L("Endless Mode"), ps, 226);
+    ui::Text("ScoreLabel", lose, L("Score"), 20, {0.5f, 0.5f}, {200, 28}, {0, 2}, kInk);
+    gc->txtLoseScore = ui::Text("txtLoseScore", lose, "0", 32, {0.5f, 0.5f}, {260, 40}, {0, -26}, kInk);
+    gc->txtLoseBest = ui::Text("txtLoseBest", lose, "", 20, {0.5f, 0.5f}, {300, 28}, {0, -58}, kInk);
+  } else {
+    Title(lose, L("Level Failed"), ps, 226);
+    ui::Text("Message", lose, L("Oh no!"), 22, {0.5f, 0.5f}, {300, 40}, {0, 2}, kInk);
+    ui::Text("Hint", lose, L("Try Again"), 28, {0.5f, 0.5f}, {300, 40}, {0, -38}, kInk);
+  }
   onClick(ui::Button("Home", lose, "art/btn_home", {0.5f, 0.5f}, {72, 72}, {-70, -125}),
           &GameSceneController::GoToHomeScene);
   onClick(ui::Button("Restart", lose, "art/btn_retry", {0.5f, 0.5f}, {84, 84}, {70, -125}),

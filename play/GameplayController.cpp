@@ -67,7 +67,8 @@ void GameplayController::StartGame() {
   ArrowController::punchPosition = engine::Vector3::zero();
   GameManager* gm = GameManager::currentInstance;
   if (TutorialController* tut = TutorialController::instance) {
-    tut->list = GlobalData::lstTutorial;
+    // The tutorials teach the levels; the endless run (opened as level 1) shows none of them.
+    tut->list = IsEndless() ? std::vector<TutorialItem>{} : GlobalData::lstTutorial;
     tut->_gamePlayController = this;
     tut->booster = booster;
   }
@@ -118,7 +119,7 @@ void GameplayController::StartGame() {
   }
 
   for (auto& t : txtLevelLabels)
-    if (t) t->text = Localisation::Format("Level {0}", std::to_string(level));
+    if (t) t->text = IsEndless() ? Localisation::GetString("Endless Mode") : Localisation::Format("Level {0}", std::to_string(level));
   if (level == 1)
     for (auto& t : txtLevelText)
       if (t) t->text = Localisation::GetString("Level");

@@ -259,7 +259,10 @@ class GameplayController : public IGameplayController {
   int EndlessQueueColour();
   void RecordEndlessBest();
   void UpdateEndlessHUD();
-  engine::Ref<engine::UIText> txtEndlessBest, txtDangerTimer, txtCombo;
+  // The end menu's score and best-score lines of an endless run.
+  void FillEndlessLoseMenu();
+  engine::Ref<engine::UIText> txtEndlessBest, txtDangerTimer, txtCombo, txtLoseScore, txtLoseBest;
+  int endlessBestBefore = 0;  // the stored best when the run began
   engine::Ref<engine::GameObject> DangerWarning;
   std::vector<engine::Ref<engine::GameObject>> puzzleOnlyHUD;
 

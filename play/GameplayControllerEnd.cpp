@@ -251,7 +251,10 @@ engine::Sequence GameplayController::ShowLoseMenuSequence() {
   co_await twoSecond;
   co_await zeroPointFive;
   // The endless grid's last drop has paid its points by now.
-  if (IsEndless()) RecordEndlessBest();
+  if (IsEndless()) {
+    RecordEndlessBest();
+    FillEndlessLoseMenu();
+  }
   coinNum = Progress::GetCoins();
   if (GameSceneController* scene = gameSceneController.get()) {
     if (scene->PopupBackground) scene->PopupBackground->SetActive(true);

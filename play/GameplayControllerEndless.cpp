@@ -6,6 +6,7 @@
 
 #include "board/BubbleBoardEndless.h"
 #include "board/GameManager.h"
+#include "bubble/BoosterManager.h"
 #include "bubble/Bubble.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -23,7 +24,7 @@ bool GameplayController::IsEndless() { return GlobalData::gameMode == GlobalData
 void GameplayController::StartEndlessGame() {
   GameManager* gm = GameManager::currentInstance;
   gm->CurrentScore = 0;
-  gm->CurrentHighScore = Progress::GetEndlessBestScore();
+  gm->CurrentHighScore = endlessBestBefore = Progress::GetEndlessBestScore();
   gm->RequiredResource = 1;
   gm->ComboCount = 0;
   gm->EndlessLastScore = 0;
@@ -45,6 +46,8 @@ void GameplayController::StartEndlessGame() {
   for (auto& obj : puzzleOnlyHUD)
     if (obj) obj->SetActive(false);
   if (DangerWarning) DangerWarning->SetActive(false);
+  // The boosters are made for a level's grid and its move limit: none are sold or used here.
+  if (booster) booster->gameObject()->SetActive(false);
   LevelSelectController::NewUnlockedLevel = -1;
 }
 
@@ -97,5 +100,24 @@ void GameplayController::UpdateEndlessHUD() {
     int seconds = static_cast<int>(std::ceil(std::max(0.0f, board->dangerTimer)));
     std::string text = Localisation::Format("Danger! {0}", std::to_string(seconds));
     if (txtDangerTimer->text != text) txtDangerTimer->text = text;
+  }
+}
+
+void GameplayController::FillEndlessLoseMenu() {
+  GameManager* gm = GameManager::currentInstance;
+  if (!gm) return;
+  if (engine::UIText* score = txtLoseScore.get()) {
+    strTmp.clear();
+    NumberFormat::AppendThousands(strTmp, gm->CurrentScore);
+    score->text = strTmp;
+  }
+  if (engine::UIText* best = txtLoseBest.get()) {
+    if (gm->CurrentScore > endlessBestBefore) {
+      best->text = Localisation::GetString("New best score!");
+    } else {
+      strTmp.clear();
+      NumberFormat::AppendThousands(strTmp, endlessBestBefore);
+      best->text = Localisation::Format("Best: {0}", strTmp);
+    }
   }
 }

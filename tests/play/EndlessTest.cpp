@@ -11,6 +11,9 @@
 #include "engine/World.h"
 #include "play/GameSceneController.h"
 #include "play/PlayFixture.h"
+#include "play/tutorial/TutorialController.h"
+#include "bubble/BoosterManager.h"
+#include "rules/NumberFormat.h"
 #include "rules/EndlessKinds.h"
 #include "services/PrefKeys.h"
 
@@ -21,7 +24,8 @@ using engine::Vector3;
 // The game scene opened from the home screen's endless button.
 class EndlessScene : public playtest::PlayScene {
  public:
-  EndlessScene() : playtest::PlayScene(1, "level_1.json") {
+  // With the tutorial list read, as the game reads it at launch.
+  EndlessScene() : playtest::PlayScene(1, "level_1.json", 540, 960, false, true) {
     // Reload in endless mode: the base opened a puzzle level first.
     GlobalData::gameMode = GlobalData::ENDLESS_MODE;
     harness.LoadScene("GameScene");
@@ -56,6 +60,11 @@ TEST(Endless, TheFirstTenRowsHoldOnlyTheFirstFourColours) {
   EXPECT_EQ(firstRows, 10 * BubbleBoardEndless::COLUMNS);
   EXPECT_FALSE(s.gc()->txtRemain->gameObject()->activeSelf());
   EXPECT_TRUE(s.gc()->txtEndlessBest->gameObject()->activeSelf());
+  // The run is opened as level 1 but is no level: no level label, no tutorial, no boosters.
+  for (auto& label : s.gc()->txtLevelLabels) EXPECT_EQ(label->text, "Endless Mode");
+  ASSERT_FALSE(GlobalData::lstTutorial.empty());
+  EXPECT_TRUE(TutorialController::instance->list.empty());
+  EXPECT_FALSE(s.gc()->booster->gameObject()->activeInHierarchy());
 }
 
 TEST(Endless, TheCreepMovesItsPerFrameStepsPerSecond) {
@@ -106,6 +115,20 @@ TEST(Endless, TenSecondsBelowTheDangerLineEndTheRunAndRisingResetsTheTimer) {
   // The last drop of the grid pays its points too; the best is the final score.
   EXPECT_GT(s.gm()->CurrentScore, 1234);
   EXPECT_EQ(Progress::GetEndlessBestScore(), s.gm()->CurrentScore);
+  EXPECT_EQ(s.gc()->txtLoseScore->text, NumberFormat::Thousands(s.gm()->CurrentScore));
+  EXPECT_EQ(s.gc()->txtLoseBest->text, "New best score!");
+}
+
+TEST(Endless, ARunBelowTheBestScoreShowsTheBestOnItsEndMenu) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  Progress::RecordEndlessScore(900000);
+  s.gc()->endlessBestBefore = 900000;
+  s.board()->pullDownTime = 0;
+  s.PlaceLowestAt(-1.5f);
+  ASSERT_TRUE(s.harness.RunUntil([] { return GameSceneController::instance->LoseMenu->activeSelf(); }, 60 * 30));
+  EXPECT_EQ(s.gc()->txtLoseBest->text, "Best: 900,000");
+  EXPECT_EQ(Progress::GetEndlessBestScore(), 900000);
 }
 
 TEST(Endless, MoreColoursStopAtNineAndRowsDrawOnlyColoursWithPictures) {

@@ -230,11 +230,13 @@ void BubbleBoardEndless::UpdateProcessList() {
     popped = true;
   }
   _nextProcessList.clear();
-  if (gc) {
-    // The scoring streak of the puzzle board: pops pay more throw after throw.
+  if (gc && L) {
+    // The scoring streak of the puzzle board: pops pay more throw after throw. Only a throw
+    // counts: the pass that follows a pop resolves nothing, and resetting there made every pop
+    // of the throw pay nothing (its points are counted when the pop plays, a frame later).
     if (popped)
       ++gc->shootScoredCount;
-    else if (!L || L->ID != EndlessKinds::WILDCARD_ID)
+    else if (L->ID != EndlessKinds::WILDCARD_ID)
       gc->shootScoredCount = gc->shootDropedCount = 0;
   }
   if (popped) {

@@ -166,6 +166,33 @@ TEST(Endless, ABombTakesEveryBubbleWithinTwoStepsWhateverItsColour) {
   EXPECT_EQ(s.gm()->ComboCount, 1);
 }
 
+TEST(Endless, APopPaysItsPointsAndTheStreakGrowsThrowAfterThrow) {
+  EndlessScene s;
+  ASSERT_TRUE(s.WaitForPlay());
+  BubbleBoardEndless* b = s.board();
+  // Three of a colour at the bottom of the grid: popping them drops nothing.
+  for (int throwNo = 1; throwNo <= 2; ++throwNo) {
+    SCOPED_TRACE(testing::Message() << "throw " << throwNo);
+    int row = b->lowestBubbleY;
+    Bubble* centre = b->GetBubbleAtGrid(4 * throwNo - 2, row);
+    ASSERT_NE(centre, nullptr);
+    for (int dx : {-1, 1})
+      if (Bubble* n = b->GetBubbleAtGrid(centre->_positionX + dx, row)) n->SetBubbleColor(centre->ID, 0, false, 0, -1);
+    std::vector<engine::Ref<Bubble>> group{engine::Ref<Bubble>(centre)};
+    centre->rootDelay = nullptr;
+    b->GetConnectedBubble(centre, group, -1, 0);
+    int popped = static_cast<int>(group.size());
+    ASSERT_GE(popped, 3);
+    int before = s.gm()->CurrentScore;
+    b->_lastFlyingBubble = centre;
+    b->needUpdateBoard = true;
+    s.harness.RunFrames(60);
+    EXPECT_EQ(b->GetBubbleAtGrid(centre->_positionX, row), nullptr);
+    EXPECT_EQ(s.gc()->shootScoredCount, throwNo);
+    EXPECT_EQ(s.gm()->CurrentScore - before, popped * 10 * throwNo);
+  }
+}
+
 TEST(Endless, TheMeetingTestAndTheColourDrawMakeNothingAndAlwaysEnd) {
   EndlessScene s;
   ASSERT_TRUE(s.WaitForPlay());

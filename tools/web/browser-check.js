@@ -1,0 +1,244 @@
+#!/usr/bin/env node
+// Plays the web build the way a phone would: Debian's chromium, headless, with a phone's viewport
+// and touch input (DevTools protocol touch events), the page served by python3's http.server.
+// It reaches the home screen, starts level 1, aims and throws with a finger, screenshots each
+// step, and loads the page a second time in the same browser profile to see the progress kept.
+//
+//   tools/web/browser-check.js [--site build-web/site] [--out /tmp/puffy-pop-web-check]
+// Needs: `npm install --prefix tools/web` once (playwright-core, the driver) and chromium.
+'use strict';
+
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const root = path.resolve(__dirname, '..', '..');
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+const site = path.resolve(option('--site', path.join(root, 'build-web', 'site')));
+const out = path.resolve(option('--out', path.join(os.tmpdir(), 'puffy-pop-web-check')));
+const chromePath = option('--chromium', '/usr/bin/chromium');
+const SAVE_DIR = '/libsdl/BubbleStudio/BubbleShooter';
+
+// A phone held upright (CSS pixels), as a mid-size Android phone reports itself.
+const PHONE = { width: 393, height: 851, scale: 2 };
+const GAME = { width: 540, height: 960 };  // the game's own coordinates, origin top left
+
+const results = [];
+let failed = 0;
+function check(ok, what) {
+  results.push(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) failed++;
+}
+
+function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    let text = '';
+    const onData = (chunk) => {
+      text += chunk;
+      const m = /port (\d+)/.exec(text);
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}/` });
+    };
+    server.stdout.on('data', onData);
+    server.stderr.on('data', () => {});
+    server.on('exit', (code) => reject(new Error(`http.server ended (${code}): ${text}`)));
+  });
+}
+
+// Game point (top-left origin, 540x960) to page CSS pixels, through the letterbox the game draws.
+function toPage(x, y) {
+  const k = Math.min(PHONE.width / GAME.width, PHONE.height / GAME.height);
+  const ox = (PHONE.width - GAME.width * k) / 2;
+  const oy = (PHONE.height - GAME.height * k) / 2;
+  return { x: ox + x * k, y: oy + y * k };
+}
+
+async function launch(profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: chromePath,
+    headless: true,
+    viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.scale,
+    isMobile: true,
+    hasTouch: true,
+    // WebGL from the CPU: the machine has no GPU.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
+  });
+}
+
+const sceneName = (page) =>
+  page.evaluate(() => (typeof _bubble_active_scene === 'function' ? UTF8ToString(_bubble_active_scene()) : ''));
+
+async function waitForScene(page, name, timeoutMs) {
+  const start = Date.now();
+  for (;;) {
+    const now = await sceneName(page).catch(() => '');
+    if (now === name) return Date.now() - start;
+    if (Date.now() - start > timeoutMs) throw new Error(`scene ${name} not reached in ${timeoutMs} ms (on "${now}")`);
+    await page.waitForTimeout(100);
+  }
+}
+
+async function shot(page, name) {
+  const file = path.join(out, name);
+  await page.screenshot({ path: file });
+  console.log(`  screenshot ${file}`);
+  return file;
+}
+
+// One finger through the DevTools protocol: down, moved along the points, lifted.
+async function finger(cdp, page, points, stepMs = 16) {
+  const at = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 6, radiusY: 6, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(points[0]) });
+  for (const p of points.slice(1)) {
+    await page.waitForTimeout(stepMs);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
+  }
+  await page.waitForTimeout(stepMs);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+const tap = (cdp, page, x, y) => finger(cdp, page, [toPage(x, y)], 80);
+
+// The save folder as the page sees it: name -> content.
+const saves = (page) =>
+  page.evaluate((dir) => {
+    const files = {};
+    for (const name of FS.readdir(dir)) {
+      if (name === '.' || name === '..') continue;
+      const st = FS.stat(`${dir}/${name}`);
+      if (FS.isFile(st.mode)) files[name] = FS.readFile(`${dir}/${name}`, { encoding: 'utf8' });
+    }
+    return files;
+  }, SAVE_DIR);
+
+async function openGame(context, url, label) {
+  const page = context.pages()[0] || (await context.newPage());
+  const log = [];
+  page.on('console', (m) => log.push(`[${m.type()}] ${m.text()}`));
+  page.on('pageerror', (e) => log.push(`[pageerror] ${e.message}`));
+  const start = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  await shot(page, `${label}-00-loading.png`);
+  let homeMs = -1;
+  try {
+    await waitForScene(page, 'HomeScene', 120000);
+    homeMs = Date.now() - start;
+  } catch (e) {
+    check(false, `${label}: home screen reached (${e.message})`);
+  }
+  if (homeMs >= 0) check(true, `${label}: home screen reached in ${homeMs} ms`);
+  return { page, log, homeMs };
+}
+
+async function main() {
+  fs.mkdirSync(out, { recursive: true });
+  for (const f of ['index.html', 'bubble.js', 'bubble.wasm', 'bubble.data'])
+    if (!fs.existsSync(path.join(site, f))) throw new Error(`${path.join(site, f)} missing: run tools/web/build.sh first`);
+  const { server, url } = await serve(site);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'puffy-pop-profile-'));
+  const figures = {};
+  try {
+    // --- first visit: home, level 1, a throw ---
+    let context = await launch(profile);
+    let { page, log, homeMs } = await openGame(context, url, 'first');
+    figures.firstHomeMs = homeMs;
+    const cdp = await context.newCDPSession(page);
+    await page.waitForTimeout(1500);  // the home screen's entrance animation
+    await shot(page, 'first-01-home.png');
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { w: c.width, h: c.height, cssW: r.width, cssH: r.height, scrollY: window.scrollY, docH: document.documentElement.scrollHeight };
+    });
+    check(canvas.cssW === PHONE.width && canvas.cssH === PHONE.height, `canvas fills the phone screen (${canvas.cssW}x${canvas.cssH} CSS px, ${canvas.w}x${canvas.h} pixels)`);
+    check(canvas.docH <= PHONE.height, `the page does not scroll (document ${canvas.docH} px high)`);
+
+    await tap(cdp, page, 270, 540);  // Play
+    await waitForScene(page, 'GameScene', 30000);
+    await page.waitForTimeout(2500);  // the board drops in
+    check(true, 'Play starts a level');
+    await shot(page, 'first-02-level1.png');
+    const level = await page.evaluate(() => document.title);
+    void level;
+
+    // A tutorial card may stand over the first level: a tap closes it.
+    await tap(cdp, page, 270, 600);
+    await page.waitForTimeout(1200);
+    await shot(page, 'first-03-after-tap.png');
+
+    // Aim: press above the thrower, drag left and up, hold (the guide shows), then release.
+    const aim = [];
+    for (let i = 0; i <= 12; i++) aim.push(toPage(270 - i * 12, 600 - i * 10));
+    const cdpAim = aim.slice();
+    const at = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 6, radiusY: 6, force: 1 }];
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(cdpAim[0]) });
+    for (const p of cdpAim.slice(1)) {
+      await page.waitForTimeout(30);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
+    }
+    await page.waitForTimeout(400);
+    await shot(page, 'first-04-aiming.png');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForTimeout(120);
+    await shot(page, 'first-05-thrown.png');
+    await page.waitForTimeout(2000);
+    await shot(page, 'first-06-landed.png');
+
+    // A second throw to the right.
+    await finger(cdp, page, [toPage(300, 620), toPage(340, 560), toPage(380, 500), toPage(400, 470)], 40);
+    await page.waitForTimeout(2500);
+    await shot(page, 'first-07-second-throw.png');
+
+    const before = await saves(page);
+    check(Object.keys(before).length > 0, `the first visit saved progress (${Object.keys(before).join(', ') || 'nothing'})`);
+    fs.writeFileSync(path.join(out, 'first-console.txt'), log.join('\n') + '\n');
+    await context.close();
+
+    // --- second visit: the same browser profile, a fresh page load ---
+    context = await launch(profile);
+    ({ page, log, homeMs } = await openGame(context, url, 'second'));
+    figures.secondHomeMs = homeMs;
+    await page.waitForTimeout(1500);
+    await shot(page, 'second-01-home.png');
+    const after = await saves(page);
+    for (const [name, text] of Object.entries(before))
+      check(after[name] === text, `second load has ${name} as the first visit left it (${text.length} bytes)`);
+    fs.writeFileSync(path.join(out, 'second-console.txt'), log.join('\n') + '\n');
+
+    // --- a second tab while the first holds the game ---
+    const tab2 = await context.newPage();
+    await tab2.goto(url, { waitUntil: 'load' });
+    await tab2.waitForTimeout(3000);
+    const tab2Scene = await sceneName(tab2).catch(() => '');
+    const tab2Status = await tab2.evaluate(() => document.getElementById('status').textContent);
+    await shot(tab2, 'second-02-other-tab.png');
+    check(tab2Scene === '' && /another tab/.test(tab2Status), `a second tab waits instead of starting ("${tab2Status}")`);
+    await page.close();
+    const waitedMs = await waitForScene(tab2, 'HomeScene', 60000).catch(() => -1);
+    check(waitedMs >= 0, 'the waiting tab starts once the first tab is closed');
+    await tab2.waitForTimeout(1000);
+    await shot(tab2, 'second-03-other-tab-started.png');
+    await context.close();
+  } finally {
+    server.kill();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  fs.writeFileSync(path.join(out, 'results.txt'), results.join('\n') + '\n' + JSON.stringify(figures) + '\n');
+  console.log(`${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

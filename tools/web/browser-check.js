@@ -163,7 +163,11 @@ async function main() {
     check(canvas.cssW === PHONE.width && canvas.cssH === PHONE.height, `canvas fills the phone screen (${canvas.cssW}x${canvas.cssH} CSS px, ${canvas.w}x${canvas.h} pixels)`);
     check(canvas.docH <= PHONE.height, `the page does not scroll (document ${canvas.docH} px high)`);
 
-    await tap(cdp, page, 270, 540);  // Play
+    // A first visit opens with a card about the goal of a level: its close button.
+    await tap(cdp, page, 457, 321);
+    await page.waitForTimeout(1000);
+    await shot(page, 'first-01b-home-card-closed.png');
+    await tap(cdp, page, 270, 552);  // Play
     await waitForScene(page, 'GameScene', 30000);
     await page.waitForTimeout(2500);  // the board drops in
     check(true, 'Play starts a level');
@@ -171,30 +175,34 @@ async function main() {
     const level = await page.evaluate(() => document.title);
     void level;
 
-    // A tutorial card may stand over the first level: a tap closes it.
-    await tap(cdp, page, 270, 600);
-    await page.waitForTimeout(1200);
-    await shot(page, 'first-03-after-tap.png');
+    // The opening (board slide, ready-go banner) ends before the first touch counts.
+    await page.waitForTimeout(3000);
+    await shot(page, 'first-03-ready.png');
+
+    // The first touch closes the level's hint ("Tap where you want to throw!").
+    await tap(cdp, page, 270, 500);
+    await page.waitForTimeout(800);
 
     // Aim: press above the thrower, drag left and up, hold (the guide shows), then release.
+    const at = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 6, radiusY: 6, force: 1 }];
     const aim = [];
     for (let i = 0; i <= 12; i++) aim.push(toPage(270 - i * 12, 600 - i * 10));
-    const cdpAim = aim.slice();
-    const at = (p) => [{ x: p.x, y: p.y, id: 1, radiusX: 6, radiusY: 6, force: 1 }];
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(cdpAim[0]) });
-    for (const p of cdpAim.slice(1)) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(aim[0]) });
+    for (const p of aim.slice(1)) {
       await page.waitForTimeout(30);
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(p) });
     }
     await page.waitForTimeout(400);
     await shot(page, 'first-04-aiming.png');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await page.waitForTimeout(120);
+    await page.waitForTimeout(300);
     await shot(page, 'first-05-thrown.png');
-    await page.waitForTimeout(2000);
+    await page.waitForTimeout(2500);
     await shot(page, 'first-06-landed.png');
 
-    // A second throw to the right.
+    // A tutorial card may follow the first throw: a tap closes it; then a throw to the right.
+    await tap(cdp, page, 270, 480);
+    await page.waitForTimeout(1200);
     await finger(cdp, page, [toPage(300, 620), toPage(340, 560), toPage(380, 500), toPage(400, 470)], 40);
     await page.waitForTimeout(2500);
     await shot(page, 'first-07-second-throw.png');

@@ -167,6 +167,14 @@ async function main() {
     await tap(cdp, page, 457, 321);
     await page.waitForTimeout(1000);
     await shot(page, 'first-01b-home-card-closed.png');
+    // Sound off in the settings: a change the game saves to its own store at once.
+    await tap(cdp, page, 490, 50);  // settings
+    await page.waitForTimeout(800);
+    await tap(cdp, page, 377, 331);  // the sound toggle
+    await page.waitForTimeout(600);
+    await shot(page, 'first-01c-sound-off.png');
+    await tap(cdp, page, 490, 50);  // close
+    await page.waitForTimeout(800);
     await tap(cdp, page, 270, 552);  // Play
     await waitForScene(page, 'GameScene', 30000);
     await page.waitForTimeout(2500);  // the board drops in
@@ -209,6 +217,7 @@ async function main() {
 
     const before = await saves(page);
     check(Object.keys(before).length > 0, `the first visit saved progress (${Object.keys(before).join(', ') || 'nothing'})`);
+    check(/AudioEnable : False/.test(before['PlayerPrefs.txt'] || ''), 'the sound setting is in the saved PlayerPrefs.txt');
     fs.writeFileSync(path.join(out, 'first-console.txt'), log.join('\n') + '\n');
     await context.close();
 
@@ -216,8 +225,15 @@ async function main() {
     context = await launch(profile);
     ({ page, log, homeMs } = await openGame(context, url, 'second'));
     figures.secondHomeMs = homeMs;
+    const cdpSecond = await context.newCDPSession(page);
+    const cdp2 = () => cdpSecond;
     await page.waitForTimeout(1500);
     await shot(page, 'second-01-home.png');
+    await tap(cdp2(), page, 457, 321);
+    await page.waitForTimeout(800);
+    await tap(cdp2(), page, 490, 50);
+    await page.waitForTimeout(800);
+    await shot(page, 'second-01b-settings-kept.png');
     const after = await saves(page);
     for (const [name, text] of Object.entries(before))
       check(after[name] === text, `second load has ${name} as the first visit left it (${text.length} bytes)`);

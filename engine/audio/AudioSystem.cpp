@@ -27,6 +27,9 @@ State& S() {
 
 // A sound card, or a sound server's socket, that SDL could open.
 bool SoundServerOrDevice() {
+#if defined(__EMSCRIPTEN__)
+  return true;  // the browser's Web Audio is always there (it starts on the first touch)
+#endif
   std::error_code ec;
   if (std::filesystem::exists("/dev/snd", ec) || SDL_getenv("PULSE_SERVER")) return true;
   const char* run = SDL_getenv("XDG_RUNTIME_DIR");

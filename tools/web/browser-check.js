@@ -88,6 +88,22 @@ async function waitForScene(page, name, timeoutMs) {
   }
 }
 
+// Time spent in the game's frame callback and the gaps between callbacks, over `ms` of play.
+async function frameTimes(page, ms) {
+  return page.evaluate(async (ms) => {
+    const work = [], gaps = [];
+    let began = 0, lastEnd = 0;
+    Module.preMainLoop = () => { began = performance.now(); if (lastEnd) gaps.push(began - lastEnd); };
+    Module.postMainLoop = () => { lastEnd = performance.now(); work.push(lastEnd - began); };
+    await new Promise((r) => setTimeout(r, ms));
+    Module.preMainLoop = Module.postMainLoop = undefined;
+    const pct = (a, p) => { const s = a.slice().sort((x, y) => x - y); return s.length ? s[Math.min(s.length - 1, Math.floor(p * s.length))] : -1; };
+    const round = (v) => Math.round(v * 100) / 100;
+    return { frames: work.length, perSecond: round(work.length / (ms / 1000)), workMedianMs: round(pct(work, 0.5)),
+      work95Ms: round(pct(work, 0.95)), workMaxMs: round(pct(work, 1)), busyShare: round(work.reduce((a, b) => a + b, 0) / ms) };
+  }, ms);
+}
+
 async function shot(page, name) {
   const file = path.join(out, name);
   await page.screenshot({ path: file });
@@ -130,6 +146,14 @@ async function openGame(context, url, label) {
   await page.goto(url, { waitUntil: 'load' });
   await shot(page, `${label}-00-loading.png`);
   let homeMs = -1;
+  // The first picture: the start-up scene (which stays 4 s before the home screen comes).
+  const firstFrameMs = await (async () => {
+    for (;;) {
+      if ((await sceneName(page).catch(() => '')) !== '') return Date.now() - start;
+      if (Date.now() - start > 120000) return -1;
+      await page.waitForTimeout(50);
+    }
+  })();
   try {
     await waitForScene(page, 'HomeScene', 120000);
     homeMs = Date.now() - start;
@@ -137,7 +161,7 @@ async function openGame(context, url, label) {
     check(false, `${label}: home screen reached (${e.message})`);
   }
   if (homeMs >= 0) check(true, `${label}: home screen reached in ${homeMs} ms`);
-  return { page, log, homeMs };
+  return { page, log, homeMs, firstFrameMs };
 }
 
 async function main() {
@@ -150,7 +174,8 @@ async function main() {
   try {
     // --- first visit: home, level 1, a throw ---
     let context = await launch(profile);
-    let { page, log, homeMs } = await openGame(context, url, 'first');
+    let { page, log, homeMs, firstFrameMs } = await openGame(context, url, 'first');
+    figures.firstFrameMs = firstFrameMs;
     figures.firstHomeMs = homeMs;
     const cdp = await context.newCDPSession(page);
     await page.waitForTimeout(1500);  // the home screen's entrance animation
@@ -214,6 +239,14 @@ async function main() {
     await finger(cdp, page, [toPage(300, 620), toPage(340, 560), toPage(380, 500), toPage(400, 470)], 40);
     await page.waitForTimeout(2500);
     await shot(page, 'first-07-second-throw.png');
+    // Frame time: a third throw and its pops, then the level waiting for a touch.
+    const playing = frameTimes(page, 3000);
+    await finger(cdp, page, [toPage(250, 620), toPage(230, 560), toPage(210, 480)], 40);
+    figures.framesThrowing = await playing;
+    await page.waitForTimeout(3000);
+    figures.framesWaiting = await frameTimes(page, 3000);
+    console.log(`  frames while a throw plays: ${JSON.stringify(figures.framesThrowing)}`);
+    console.log(`  frames while the level waits: ${JSON.stringify(figures.framesWaiting)}`);
 
     const before = await saves(page);
     check(Object.keys(before).length > 0, `the first visit saved progress (${Object.keys(before).join(', ') || 'nothing'})`);
@@ -223,7 +256,8 @@ async function main() {
 
     // --- second visit: the same browser profile, a fresh page load ---
     context = await launch(profile);
-    ({ page, log, homeMs } = await openGame(context, url, 'second'));
+    ({ page, log, homeMs, firstFrameMs } = await openGame(context, url, 'second'));
+    figures.secondFrameMs = firstFrameMs;
     figures.secondHomeMs = homeMs;
     const cdpSecond = await context.newCDPSession(page);
     const cdp2 = () => cdpSecond;

@@ -15,7 +15,7 @@ start=$(date +%s)
 # --- tools -----------------------------------------------------------------------------------
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-packages=(emscripten dpkg-dev build-essential cmake pkg-config python3 fonts-dejavu-core)
+packages=(emscripten dpkg-dev build-essential cmake pkg-config python3 fonts-dejavu-core vorbis-tools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -71,7 +71,8 @@ mkdir -p "$libs"
 cmake_lib() {  # name source-dir cmake-args...
   local name="$1" dir="$2"
   shift 2
-  [ -f "$libs/$name.done" ] && return 0
+  # Built once for each set of options.
+  [ -f "$libs/$name.done" ] && [ "$(cat "$libs/$name.done")" = "$*" ] && return 0
   echo "Building $name for the web"
   rm -rf "$libs/$name"
   emcmake cmake -S "$dir" -B "$libs/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sysroot" \
@@ -79,7 +80,7 @@ cmake_lib() {  # name source-dir cmake-args...
     { tail -n 40 "$libs/$name.log"; exit 1; }
   cmake --build "$libs/$name" -j"$jobs" >>"$libs/$name.log" 2>&1 || { tail -n 40 "$libs/$name.log"; exit 1; }
   cmake --install "$libs/$name" >>"$libs/$name.log" 2>&1 || { tail -n 40 "$libs/$name.log"; exit 1; }
-  touch "$libs/$name.done"
+  echo "$*" >"$libs/$name.done"
 }
 
 # Debian's patches leave configure.ac newer than its outputs; autoheader is not needed to build.
@@ -117,7 +118,7 @@ together \
 together \
   'cmake_lib sdl2-ttf "$(dir_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF' \
   'cmake_lib sdl2-image "$(dir_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON' \
-  'cmake_lib sdl2-mixer "$(dir_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON'
+  'cmake_lib sdl2-mixer "$(dir_of libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON'
 # SDL's companions install CMake packages only; the game finds its libraries with pkg-config.
 pc() {  # name library requires
   printf 'prefix=%s\nlibdir=${prefix}/lib\nincludedir=${prefix}/include\n\nName: %s\nDescription: %s for the web\nVersion: 0\nRequires: %s\nLibs: -L${libdir} -l%s\nCflags: -I${includedir}/SDL2\n' \
@@ -146,6 +147,11 @@ mkdir -p "$data/audio" "$data/fonts"
 "$host/sfxgen" "$data/audio" >/dev/null
 tar -C "$root/data" --exclude='*.md' -cf - . | tar -C "$data" -xf -
 cp -u /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$data/fonts/"
+# The two music loops are most of the download as WAV (12 MB): Ogg Vorbis makes them a twentieth of
+# that. The game looks for a sound as .wav, then .ogg.
+for music in "$data"/audio/music_*.wav; do
+  oggenc -Q -q 4 -o "${music%.wav}.ogg" "$music" && rm "$music"
+done
 
 # --- the game ----------------------------------------------------------------------------------
 game="$out/game"

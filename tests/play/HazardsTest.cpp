@@ -89,6 +89,24 @@ TEST(Hazards, SmokeCloudsToggleAtEveryThrow) {
   auto* rig = cloud(9)->GetComponent<engine::SkeletonAnimation>();
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(rig->AnimationName(), "smoke_bubble");  // after its appearance, the idle cloud
+
+  // A throw that touches a smoke bubble pops it: it leaves the list, and the next throw's turn
+  // passes it by.
+  engine::Ref<Bubble> touched = board->GetBubbleAt(8, 1);
+  s.Throw(CellWorld(board, 8, 0));
+  ASSERT_TRUE(s.WaitForAim());
+  s.harness.RunFrames(2 * FPS);  // the other cloud's turn of this throw is over
+  EXPECT_TRUE(!touched || touched->markedToKill);
+  ASSERT_LT(gc->lstSmokeBubble.size(), 2u);
+  for (auto& b : gc->lstSmokeBubble) EXPECT_NE(b.get(), touched.get());
+  if (gc->gameEnded || gc->lstSmokeBubble.empty()) return;
+  engine::Ref<Bubble> left = gc->lstSmokeBubble.front();
+  bool shown = left->s_transform->GetChild(0)->gameObject()->activeSelf();
+  ThrowAtColumn(s, 1);
+  ASSERT_TRUE(s.WaitForAim());
+  s.harness.RunFrames(2 * FPS);
+  ASSERT_TRUE(left);
+  EXPECT_NE(left->s_transform->GetChild(0)->gameObject()->activeSelf(), shown) << "the other cloud stopped turning";
 }
 
 TEST(Hazards, ACannonFiresIntoTheNearestFreeCellOneSecondAfterEachThrow) {

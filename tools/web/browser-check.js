@@ -4,7 +4,7 @@
 // It reaches the home screen, starts level 1, aims and throws with a finger, screenshots each
 // step, and loads the page a second time in the same browser profile to see the progress kept.
 //
-//   tools/web/browser-check.js [--site build-web/site] [--out /tmp/puffy-pop-web-check]
+//   tools/web/browser-check.js [--site build-web/site] [--out /tmp/puffy-pop-web-check] [--chromium PATH]
 // Needs: `npm install --prefix tools/web` once (playwright-core, the driver) and chromium.
 'use strict';
 
@@ -22,7 +22,16 @@ const option = (name, fallback) => {
 };
 const site = path.resolve(option('--site', path.join(root, 'build-web', 'site')));
 const out = path.resolve(option('--out', path.join(os.tmpdir(), 'puffy-pop-web-check')));
-const chromePath = option('--chromium', '/usr/bin/chromium');
+// The browser: --chromium PATH, else $CHROMIUM, else the first chromium on PATH.
+function findChromium() {
+  const given = option('--chromium', process.env.CHROMIUM || '');
+  if (given) return given;
+  for (const dir of (process.env.PATH || '').split(path.delimiter))
+    for (const name of ['chromium', 'chromium-browser'])
+      if (dir && fs.existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error('no chromium on PATH (Debian: apt-get install chromium), or give --chromium PATH');
+}
+const chromePath = findChromium();
 const SAVE_DIR = '/libsdl/BubbleStudio/BubbleShooter';
 
 // A phone held upright (CSS pixels), as a mid-size Android phone reports itself.

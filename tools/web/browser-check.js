@@ -146,13 +146,24 @@ const saves = (page) =>
     return files;
   }, SAVE_DIR);
 
-async function openGame(context, url, label) {
+// A phone on a good mobile link (the local server sends files uncompressed, as they are on disk).
+const LINK = { latency: 30, mbits: 40 };
+
+async function openGame(context, url, label, throttled) {
   const page = context.pages()[0] || (await context.newPage());
+  if (throttled) {
+    const net = await context.newCDPSession(page);
+    await net.send('Network.enable');
+    await net.send('Network.emulateNetworkConditions', {
+      offline: false, latency: LINK.latency, downloadThroughput: (LINK.mbits * 1e6) / 8, uploadThroughput: (LINK.mbits * 1e6) / 8,
+    });
+  }
   const log = [];
   page.on('console', (m) => log.push(`[${m.type()}] ${m.text()}`));
   page.on('pageerror', (e) => log.push(`[pageerror] ${e.message}`));
   const start = Date.now();
   await page.goto(url, { waitUntil: 'load' });
+  await page.waitForTimeout(throttled ? 700 : 0);
   await shot(page, `${label}-00-loading.png`);
   let homeMs = -1;
   // The first picture: the start-up scene (which stays 4 s before the home screen comes).
@@ -183,7 +194,9 @@ async function main() {
   try {
     // --- first visit: home, level 1, a throw ---
     let context = await launch(profile);
-    let { page, log, homeMs, firstFrameMs } = await openGame(context, url, 'first');
+    // The first visit downloads everything over the phone's link; the second has it cached.
+    let { page, log, homeMs, firstFrameMs } = await openGame(context, url, 'first', true);
+    figures.firstLink = `${LINK.mbits} Mbit/s, ${LINK.latency} ms`;
     figures.firstFrameMs = firstFrameMs;
     figures.firstHomeMs = homeMs;
     const cdp = await context.newCDPSession(page);

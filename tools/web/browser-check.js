@@ -5,6 +5,7 @@
 // step, and loads the page a second time in the same browser profile to see the progress kept.
 //
 //   tools/web/browser-check.js [--site build-web/site] [--out /tmp/puffy-pop-web-check] [--chromium PATH]
+//                              [--no-web-locks]
 // Needs: `npm install --prefix tools/web` once (playwright-core, the driver) and chromium.
 'use strict';
 
@@ -32,6 +33,8 @@ function findChromium() {
   throw new Error('no chromium on PATH (Debian: apt-get install chromium), or give --chromium PATH');
 }
 const chromePath = findChromium();
+// --no-web-locks: play as a page without Web Locks (plain http from another machine) would.
+const noWebLocks = args.includes('--no-web-locks');
 const SAVE_DIR = '/libsdl/BubbleStudio/BubbleShooter';
 
 // A phone held upright (CSS pixels), as a mid-size Android phone reports itself.
@@ -72,7 +75,7 @@ function toPage(x, y) {
 }
 
 async function launch(profile) {
-  return chromium.launchPersistentContext(profile, {
+  const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromePath,
     headless: true,
     viewport: { width: PHONE.width, height: PHONE.height },
@@ -82,6 +85,8 @@ async function launch(profile) {
     // WebGL from the CPU: the machine has no GPU.
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
   });
+  if (noWebLocks) await context.addInitScript(() => delete Navigator.prototype.locks);
+  return context;
 }
 
 const sceneName = (page) =>
@@ -181,6 +186,7 @@ async function openGame(context, url, label, throttled) {
     check(false, `${label}: home screen reached (${e.message})`);
   }
   if (homeMs >= 0) check(true, `${label}: home screen reached in ${homeMs} ms`);
+  if (noWebLocks) check(!(await page.evaluate(() => 'locks' in navigator)), `${label}: the page runs without Web Locks`);
   return { page, log, homeMs, firstFrameMs };
 }
 

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
-out="$root/build-web"
+out="${BUBBLE_WEB_OUT:-$root/build-web}"  # BUBBLE_WEB_OUT: another build folder
 jobs="${JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))}"
 mkdir -p "$out"
 start=$(date +%s)

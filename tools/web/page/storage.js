@@ -14,10 +14,9 @@
   function takeOwnership() {
     return new Promise(function (owned) {
       if (!navigator.locks) {
-        // Web Locks exist only on https and localhost pages; elsewhere saving stays off rather than
-        // risking two tabs writing over each other.
-        page.notice && page.notice('Progress is kept only when the game is served over https (or from localhost).');
-        owned(false);
+        // Web Locks exist only on https and localhost pages (a phone trying a build served from a
+        // computer over plain http has none): the tabs ask each other instead.
+        askOtherTabs(owned);
         return;
       }
       var hold = function () { return new Promise(function () {}); };  // released when the tab goes
@@ -35,6 +34,37 @@
         return undefined;
       });
     });
+  }
+
+  // Without Web Locks: a tab that owns the folder answers the others' question on a channel; a tab
+  // that hears an answer waits and asks again every two seconds (a closed or crashed owner stops
+  // answering). Two tabs opened in the same instant could both start; a lock cannot happen here.
+  function askOtherTabs(owned) {
+    if (typeof BroadcastChannel === 'undefined') {
+      owned(true);
+      return;
+    }
+    var channel = new BroadcastChannel(LOCK);
+    var mine = false, answered = false, waited = false;
+    channel.onmessage = function (e) {
+      if (e.data === 'who' && mine) channel.postMessage('mine');
+      if (e.data === 'mine') answered = true;
+    };
+    (function ask() {
+      answered = false;
+      channel.postMessage('who');
+      setTimeout(function () {
+        if (answered) {
+          waited = true;
+          page.waiting && page.waiting(true);
+          setTimeout(ask, 2000);
+          return;
+        }
+        if (waited && page.waiting) page.waiting(false);
+        mine = true;
+        owned(true);
+      }, 400);
+    })();
   }
 
   var syncing = false;

@@ -15,7 +15,9 @@ one run in three at the end of the game.
   count (each bubble fewer at the end is 500 points fewer): one star for any win, three for a very
   good run;
 - ease: a level that misses its target even with every bubble of the verification gets its layout
-  eased one step more than the table given as the third argument had (see LevelDesigner).
+  eased one step more than the table given as the third argument had (see LevelDesigner); a level
+  the spread bot still wins more than 15 points over its target with the fewest bubbles a level
+  gets is made one step harder (easing taken back first, then up to two steps below 0).
 
 A run with bubbles to spare does not always play like one at the count itself, so the table is
 then corrected from verifications without added bubbles (the same seeds):
@@ -23,7 +25,7 @@ then corrected from verifications without added bubbles (the same seeds):
        calibrate_levels.py --adjust spread.jsonl aim.jsonl tools/levelgen/CalibrationTable.inc > new.inc
 
 moves rise by 2 where the spread bot is more than 5 points under its target or the perfect-aim bot
-loses more than one run in ten, and fall by 1 where the spread bot is more than 10 points over and
+loses more than one run in twenty, and fall by 1 where the spread bot is more than 10 points over and
 the perfect-aim bot won every run; the star scores move by 500 a bubble with them.
 """
 import json
@@ -37,6 +39,10 @@ BONUS_PER_BUBBLE = 500
 MIN_MOVES = 10
 MAX_MOVES = 90
 MAX_EASE = 3
+MIN_EASE = -2
+HARDEN_OVER = 0.15
+# The perfect-aim bot must win at least 19 runs in 20.
+AIM_LEAST = 0.95
 
 
 def target_rate(level):
@@ -69,7 +75,7 @@ def load_table(path):
     table = {}
     with open(path) as f:
         for line in f:
-            m = re.match(r"\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}", line)
+            m = re.match(r"\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(-?\d+)\s*\}", line)
             if m:
                 v = list(map(int, m.groups()))
                 table[v[0]] = v[1:]
@@ -84,14 +90,14 @@ def adjust(spread_path, aim_path, table_path):
         return 2
     lines = open(table_path).read().splitlines()
     for line in lines:
-        m = re.match(r"\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*\}", line)
+        m = re.match(r"\s*\{\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(-?\d+)\s*\}", line)
         if not m or int(m.group(1)) not in levels:
             print(line)
             continue
         level, moves, s1, s2, s3, ease = map(int, m.groups())
         rate, aim = levels[level]["winRate"], aim_levels.get(level, {}).get("winRate", 1.0)
         step = 0
-        if rate < target_rate(level) - 0.05 or aim < 0.9:
+        if rate < target_rate(level) - 0.05 or aim < AIM_LEAST:
             step = 2
         elif rate > target_rate(level) + 0.10 and aim >= 1.0 and moves > MIN_MOVES:
             step = -1
@@ -133,6 +139,10 @@ def main():
             moves = won[need - 1]
         moves = max(moves, MIN_MOVES, max(aim_won, default=0))
         moves = min(moves, MAX_MOVES, played)
+        # Too easy even with the fewest bubbles: a harder layout, calibrated again.
+        at_least = sum(1 for s in won if s <= MIN_MOVES) / len(rs)
+        if moves == MIN_MOVES and at_least > target + HARDEN_OVER:
+            ease = max(MIN_EASE, ease - 1)
         scores = sorted(r["score"] - BONUS_PER_BUBBLE * (played - moves) for r in rs
                         if r["result"] == "won" and r["shots"] <= moves)
         if not scores:

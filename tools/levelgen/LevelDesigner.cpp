@@ -113,7 +113,11 @@ void LevelDesigner::Plan() {
     // rows, smaller kit count, kits nearer the open space, bigger clusters (fewer colours too, in
     // PlanColours). The kinds and lanterns stay as planned, so the lessons keep their schedule.
     static constexpr double EASE_FACTOR[] = {1.0, 0.6, 0.35, 0.15};
-    plan_.difficulty *= EASE_FACTOR[std::clamp(CalibrationFor(level_).ease, 0, 3)];
+    int ease = CalibrationFor(level_).ease;
+    plan_.difficulty *= EASE_FACTOR[std::clamp(ease, 0, 3)];
+    // Levels the bot still won too often with the fewest bubbles a level gets go the other way:
+    // more rows, deeper kits, smaller clusters (and more colours, in PlanColours).
+    if (ease < 0) plan_.difficulty += (1.0 - plan_.difficulty) * (ease == -1 ? 0.6 : 1.0);
     PlanColours();
     PlanShape();
     // Introductions are gentler than the levels around them.
@@ -177,6 +181,7 @@ void LevelDesigner::PlanColours() {
     else count = (plan_.stage <= 2 && rng_.Chance(0.3)) ? 3 : 4;
     int ease = CalibrationFor(level_).ease;
     if (ease >= 2) count = 3;
+    if (ease < 0) count = 4;
     std::vector<int>& c = plan_.colours;
     for (int l = 0; l < LANTERN_COUNT; ++l)
         if (plan_.lantern[l]) c.push_back(LANTERN_COLOUR[l]);
@@ -187,6 +192,7 @@ void LevelDesigner::PlanColours() {
     if (Available(Feature::ExtraColours, level_)) {
         int extra = level_ == FirstLevel(Feature::ExtraColours) ? 2 : rng_.Range(0, 2);
         if (ease >= 3 && level_ != FirstLevel(Feature::ExtraColours)) extra = 0;
+        if (ease <= -2) extra = 2;
         if (extra >= 1) c.push_back(rng_.Chance(0.5) || extra == 2 ? ids::PURPLE : ids::PINK);
         if (extra == 2) c.push_back(ids::PINK);
     }

@@ -129,8 +129,9 @@ GameObject* BuildNotEnough(CartController* cart, GameObject* root) {
   constexpr float art = 560;
   GameObject* panel = ui::Panel("NotEnoughPopup", root, "art/panel_dialog", {380, art * kPanelScale})->gameObject();
   Title(panel, L("Not enough coins!"), art);
+  // Inside the body, whose top is 77 units above the middle; at 70 it ran across the body's edge.
   engine::UIText* text = ui::Text("Message", panel, L("You need more coins for this."), 18, {0.5f, 0.5f}, {300, 30},
-                                  {0, 70}, kInk);
+                                  {0, 56}, kInk);
   text->wrap = true;
   struct Pack {
     const char* art;

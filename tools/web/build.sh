@@ -137,10 +137,10 @@ echo "Libraries ready ($(( $(date +%s) - start )) s so far)"
 # from Debian's fonts-dejavu-core, since the browser has no system fonts.
 host="$out/host"
 mkdir -p "$host"
-sfx_sources=(main.cpp Synth.cpp Voices.cpp Master.cpp Wav.cpp Effects.cpp Score.cpp Music.cpp)
+sfx_sources=(tools/sfxgen/*.cpp)  # the tool and its recipe library, as tools/sfxgen/CMakeLists.txt builds them
 if [ ! -x "$host/sfxgen" ] || [ -n "$(find tools/sfxgen -newer "$host/sfxgen" -name '*.[ch]*' | head -n1)" ]; then
   echo "Building the sound synthesiser for this machine"
-  c++ -std=c++20 -O2 -I"$root" "${sfx_sources[@]/#/tools/sfxgen/}" -o "$host/sfxgen"
+  c++ -std=c++20 -O2 -I"$root" "${sfx_sources[@]}" -o "$host/sfxgen"
 fi
 data="$out/data"
 mkdir -p "$data/audio" "$data/fonts"

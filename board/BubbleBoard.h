@@ -111,6 +111,10 @@ class BubbleBoard : public IBubbleBoard {
     int cellX = 0, cellY = 0;
   };
   BumperTurn BumperDeflection(const Bubble* b, engine::Vector2 v, bool isBounced, engine::Vector3 at) const;
+  // The free cell a flying bubble at `at` (world position) takes after meeting metBubble (or the
+  // top): {row, column}. Changes nothing; the bot's predictor asks it too.
+  std::pair<int, int> LandingCell(engine::Vector3 at, engine::Vector2 velocity, bool isBounced, const Bubble* metBubble,
+                                  bool* steppedBack = nullptr) const;
   void AddFlyingBubble(Bubble* root, Bubble* metBubble) override;
   void AddFlyingBubble(Bubble* root, int x, int y) override;
   void AppendFlyingBubble(Bubble* root, int x, int y, int indY);

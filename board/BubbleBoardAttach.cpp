@@ -177,15 +177,15 @@ void BubbleBoard::DetachFromFlight(Bubble* root) {
   root->transform().SetParent(&transform(), true);
 }
 
-void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
-  if (!root || !mapData) return;
-  DetachFromFlight(root);
+std::pair<int, int> BubbleBoard::LandingCell(engine::Vector3 at, engine::Vector2 velocity, bool isBounced,
+                                             const Bubble* metBubble, bool* steppedBack) const {
   float R = Bubble::BUBBLE_RADIUS;
-  engine::Vector3 step{root->velocity.x / 10, root->velocity.y / 10, 0};
-  auto [row, col] = CellOfLocalPosition(root->transform().localPosition);
+  engine::Vector3 step{velocity.x / 10, velocity.y / 10, 0};
+  auto cellAt = [this](engine::Vector3 p) { return CellOfLocalPosition(transform().InverseTransformPoint(p)); };
+  auto [row, col] = cellAt(at);
 
   // A deflected bubble that met a bubble of another row takes the free cell beside it on that side.
-  if (root->isBounced && metBubble && metBubble->_positionY != row) {
+  if (isBounced && metBubble && metBubble->_positionY != row) {
     int s = IsShiftedRow(row) ? 1 : 0;
     auto cell = [this](int r, int c) { return GetBubbleAt(c, r); };
     bool belowArray = ArrayRow(row - 1) >= lengthY;
@@ -207,21 +207,18 @@ void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
   int indY = mapData->mapSizeY - row;
 
   // The cell is taken: step back along the path, bouncing off the side walls, until one is free.
-  bool logged = false;
   // Stepping back moves by -step; a bubble at rest goes down.
   if (step.x == 0 && step.y == 0) step.y = RowPitch() / 10;
   int guard = 0;
+  engine::Vector3 p = at;
   while (indY < lengthY && indY >= 0 && _bubblesArray[static_cast<size_t>(indY) * COLUMNS + col]) {
-    if (!logged) {
-      engine::Debug::Log("_bubblesArray[" + std::to_string(indY) + ", " + std::to_string(col) + "]");
-      logged = true;
-    }
+    if (steppedBack) *steppedBack = true;
     if (++guard > 5000) {  // far more steps than the whole board is tall
       // Stepping upwards into a full top row never ends; go down instead.
       step = {0, std::fabs(RowPitch()) / 10, 0};
       guard = 0;
     }
-    engine::Vector3 p = root->transform().position() - step;
+    p = p - step;
     float left = IGameplayController::LeftWall + R / 2, right = IGameplayController::RightWall - R / 2;
     if (p.x <= left) {
       p.x = left;
@@ -230,11 +227,20 @@ void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
       p.x = right;
       step.x = -step.x;
     }
-    root->transform().SetPosition(p);
-    std::tie(row, col) = CellOfLocalPosition(root->transform().localPosition);
+    std::tie(row, col) = cellAt(p);
     col = std::clamp(col, 0, 11);
     indY = mapData->mapSizeY - row;
   }
+  return {row, col};
+}
+
+void BubbleBoard::AddFlyingBubble(Bubble* root, Bubble* metBubble) {
+  if (!root || !mapData) return;
+  DetachFromFlight(root);
+  bool stepped = false;
+  auto [row, col] = LandingCell(root->transform().position(), root->velocity, root->isBounced, metBubble, &stepped);
+  int indY = mapData->mapSizeY - row;
+  if (stepped) engine::Debug::Log("_bubblesArray: cell taken, stepped back to row " + std::to_string(row));
   while (indY >= lengthY) GrowBubblesArray();
   AppendFlyingBubble(root, col, row, indY);
 }

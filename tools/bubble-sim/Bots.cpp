@@ -84,19 +84,26 @@ Landing PredictLanding(double angle, const NearBubbles* near) {
   BubbleBoard* board = gc ? gc->_bubbleBoard.get() : nullptr;
   if (!gc || !board || !board->mapData || !gc->LoadedPosition) return p;
   const float R = Bubble::BUBBLE_RADIUS;
-  const float left = GameplayController::LeftWall + R / 2, right = GameplayController::RightWall - R / 2;
   const float leftWall = GameplayController::LeftWall, rightWall = GameplayController::RightWall;
   const engine::Vector3 boardPos = board->transform().position();
-  const int top = board->mapData->mapSizeY;
-  const float P = board->RowPitch();
 
-  // The flight, a frame at a time as the bubble flies; after each step the board's test of the
-  // bubble's height and of the point one velocity ahead.
+  // The flight, a frame at a time as the bubble flies (the controller's step and its rule for a
+  // bubble a bumper sent back down or across for ever); after each step the board's test of the
+  // bubble's height and of the point one velocity ahead, and the board's own bumper turn.
   engine::Vector2 v = gc->GetVelocity(static_cast<float>(angle));
   engine::Vector3 pos = gc->LoadedPosition->transform().position();
-  bool met = false;
+  bool met = false, bounced = false;
+  int wallHitsAfterBumper = 0;
+  const Bubble* metBubble = nullptr;
   for (int i = 0; i < MAX_FLIGHT_STEPS && !met; ++i) {
-    Flight::Step(pos, v, leftWall, rightWall, R);
+    pos = Flight::Advance(pos, v);
+    int wall = Flight::WallPassed(pos.x, leftWall, rightWall, R);
+    if (wall != Flight::NO_WALL && bounced && ++wallHitsAfterBumper > GameplayController::MAX_WALL_HITS_AFTER_BUMPER)
+      return p;  // taken off the board: the throw is lost
+    if (wall != Flight::NO_WALL)
+      Flight::Bounce(pos, v, wall, leftWall, rightWall, R);
+    else if (bounced && pos.y <= GameplayController::TopWall - R / 2 && pos.y < GameplayController::BotWall - R / 2)
+      return p;  // sent back below the thrower
     if (pos.y < board->lowestBubblePos - R) continue;
     if (pos.y > boardPos.y) {
       met = true;
@@ -104,36 +111,32 @@ Landing PredictLanding(double angle, const NearBubbles* near) {
     }
     if (near && !near->MayMeet(pos.x + v.x, pos.y + v.y)) continue;
     Bubble* hit = board->MeetAnyBubble({pos.x + v.x, pos.y + v.y, 0}, true, nullptr);
-    if (hit && hit->IsABounce()) return p;  // the bumper's deflection is not predicted
-    if (hit) met = true;
+    if (hit && hit->IsABounce()) {
+      BubbleBoard::BumperTurn turn = board->BumperDeflection(hit, v, bounced, pos);
+      bounced = p.viaBumper = true;
+      if (turn.intoCell && turn.cellX >= 0 && turn.cellX < BubbleBoard::COLUMNS && !board->GetBubbleAt(turn.cellX, turn.cellY)) {
+        p.lands = true;
+        p.x = turn.cellX;
+        p.y = turn.cellY;
+        return p;
+      }
+      if (turn.intoCell) {
+        met = true;  // the board then chooses the cell from where the bubble is
+        break;
+      }
+      v = turn.velocity;
+      continue;
+    }
+    if (hit) {
+      met = true;
+      metBubble = hit;
+    }
   }
   if (!met) return p;
 
-  // The cell, as the board chooses it: nearest row and column, stepping back while occupied.
-  auto cellOf = [&](engine::Vector3 world, int& x, int& y) {
-    float lx = world.x - boardPos.x, ly = world.y - boardPos.y;
-    y = top + static_cast<int>(std::nearbyint(ly / P));
-    if (y > top) y = top;
-    float shift = board->IsShiftedRow(y) ? R / 2 : 0;
-    x = static_cast<int>(std::nearbyint((lx - shift) / R));
-    x = std::clamp(x, 0, BubbleBoard::COLUMNS - 1);
-  };
-  int x = 0, y = 0;
-  cellOf(pos, x, y);
-  engine::Vector2 step{v.x / 10, v.y / 10};
-  for (int guard = 0; guard < 400 && board->GetBubbleAt(x, y); ++guard) {
-    pos.x -= step.x;
-    pos.y -= step.y;
-    if (pos.x <= left) {
-      pos.x = left;
-      step.x = -step.x;
-    } else if (pos.x >= right) {
-      pos.x = right;
-      step.x = -step.x;
-    }
-    cellOf(pos, x, y);
-  }
-  if (board->GetBubbleAt(x, y)) return p;
+  // The cell, as the board chooses it.
+  auto [y, x] = board->LandingCell(pos, v, bounced, metBubble);
+  if (x < 0 || x >= BubbleBoard::COLUMNS || board->GetBubbleAt(x, y)) return p;
   p.lands = true;
   p.x = x;
   p.y = y;
@@ -150,6 +153,7 @@ Prediction Evaluate(const Landing& landing, int bubbleId) {
   p.lands = true;
   p.x = x;
   p.y = y;
+  p.viaBumper = landing.viaBumper;
   for (auto [nx, ny] : board->NeighbourCells(x, y))
     if (Bubble* n = board->GetBubbleAt(nx, ny); n && n->ID == BubbleIds::DEATH) p.touchesDeath = true;
 

@@ -22,8 +22,9 @@ class RandomBot {
 
 // Where a throw at one angle is predicted to land and what that does.
 struct Prediction {
-  bool lands = false;      // false when the path meets a bumper (not predicted) or nothing
+  bool lands = false;      // false when the throw is lost (off the board after a bumper) or meets nothing
   int x = 0, y = 0;        // grid cell
+  bool viaBumper = false;
   int popped = 0, dropped = 0, kits = 0;
   int sameNeighbours = 0;  // bubbles of the thrown colour touching the cell
   bool touchesDeath = false;
@@ -33,16 +34,17 @@ struct Prediction {
 struct Landing {
   bool lands = false;
   int x = 0, y = 0;
+  bool viaBumper = false;  // a bumper turned the flight on its way
 };
 
 // Where a bubble thrown at the angle comes to rest on the current board: the flight step, the wall
-// bounce and the board's own meeting test and cell geometry. A bumper on the way is not predicted.
+// bounce, the board's own meeting test, bumper turn and cell choice.
 Landing PredictLanding(double angle);
 // What a bubble of that ID does in that cell: its group, the drops and the kits among them.
 Prediction Evaluate(const Landing& landing, int bubbleId);
 
 // Predicts the landing of a bubble of that ID thrown at the angle on the current board, with the
-// flight step, the wall bounce and the board's own meeting test and cell geometry.
+// flight step, the wall bounce and the board's own meeting test, bumper turn and cell choice.
 Prediction PredictShot(double angle, int bubbleId);
 
 // The greedy choice on the endless board (GreedyBot hands over to it there).

@@ -72,7 +72,7 @@ TEST(BoardAttachTest, TakenCellStepsBackAlongThePath) {
   engine::Vector3 cell = s.board->CellLocalPosition(1, 0);
   s.StartFlight(b, s.board->transform().position() + engine::Vector3(cell.x, cell.y, 0), {0, 0.25f});
   s.board->AddFlyingBubble(b, s.board->GetBubbleAt(1, 0));
-  EXPECT_TRUE(s.harness.log().Contains(engine::LogLevel::Info, "_bubblesArray[0, 1]"));
+  EXPECT_TRUE(s.harness.log().Contains(engine::LogLevel::Info, "_bubblesArray: cell taken"));
   EXPECT_EQ(b->_positionY, -1);
   EXPECT_EQ(s.board->GetBubbleAt(b->_positionX, -1), b);
 }

@@ -117,13 +117,15 @@ def bg_level_2(s):
         soft_cloud(s, x, y, w, 0.45, "#fff0f6")
     hill(s, 1040, 100, "#d86ac8", "#f0a0e0", 5)
     hill(s, 1130, 80, "#a84ad0", "#d08aec", 6, 4)
-    for x, c in ((80, "#ff5a9a"), (640, "#3ad0ff"), (560, "#ffd23a")):
-        y = 1150 if x != 560 else 1180
-        s.rect(x - 4, y - 70, 8, 72, fill="#ffffff", stroke=OUTLINE, stroke_width=3)
-        s.circle(x, y - 92, 30, fill=OUTLINE)
-        s.circle(x, y - 92, 26, fill=c)
-        s.path(icons.wave_d(x - 20, x + 20, y - 92, 8, 2), fill="none", stroke="#ffffff", stroke_width=5,
-               stroke_opacity=0.8, stroke_linecap="round")
+    # Gumdrops on the hills: domes, so that nothing round and coloured near the thrower, the
+    # lanterns or the counters reads as a bubble.
+    for x, y, w, c in ((70, 1150, 34, "#e86aa8"), (600, 1160, 28, "#9a7ae0"), (660, 1175, 22, "#f0a050")):
+        h = w * 1.15
+        dome = f"M{f(x - w)},{f(y)} C{f(x - w)},{f(y - h * 1.3)} {f(x + w)},{f(y - h * 1.3)} {f(x + w)},{f(y)} Z"
+        s.path(dome, fill=c, stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")
+        s.ellipse(x - w * 0.35, y - h * 0.62, w * 0.16, h * 0.22, fill="#ffffff", opacity=0.55)
+        for dx, dy in ((0.25, 0.35), (-0.1, 0.55), (0.5, 0.7), (-0.55, 0.25), (0.1, 0.15)):
+            s.circle(x + dx * w, y - dy * h, 1.8, fill="#ffffff", opacity=0.8)
     floating_bubbles(s, 7, 12, (20, 80, 700, 900), 0.35)
 
 

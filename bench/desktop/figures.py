@@ -72,9 +72,15 @@ def one_run(args, run):
                 xdo(display, "windowsize", wid, str(w), str(h))
                 xdo(display, "windowmove", wid, "0", "0")
         threads = []
+        # Scripted clicks before the idle window (to dismiss a popup or open another screen).
+        clicks = sorted((float(at), int(xy.split(",")[0]), int(xy.split(",")[1]))
+                        for xy, at in (c.split("@") for c in args.clicks))
         while time.monotonic() - launched < args.settle:
+            while clicks and time.monotonic() - launched >= clicks[0][0]:
+                _, cx, cy = clicks.pop(0)
+                xdo(display, "mousemove", str(cx), str(cy), "click", "1")
             threads.append(status(pid, "Threads"))
-            time.sleep(0.25)
+            time.sleep(0.05)
         # Idle: the level waits for a touch.
         t0, c0 = time.monotonic(), cpu_seconds(pid)
         while time.monotonic() - t0 < args.idle:
@@ -122,8 +128,8 @@ def one_run(args, run):
             "usable_ms": float(fig["usable_ms"]),
             "cpu_idle": (c1 - c0) / (t1 - t0),
             "fps_idle": len(idle_frames) / (t1 - t0),
-            "cpu_play": (c2 - c1) / (t2 - t1),
-            "fps_play": len(play_frames) / (t2 - t1),
+            "cpu_play": (c2 - c1) / (t2 - t1) if t2 > t1 else 0,
+            "fps_play": len(play_frames) / (t2 - t1) if t2 > t1 else 0,
             "frame_ms_p50": p50,
             "frame_ms_p95": p95,
             "frame_ms_max": worst,
@@ -166,6 +172,8 @@ def main():
     p.add_argument("--settle", type=float, default=6.0, help="seconds from launch before the idle window")
     p.add_argument("--idle", type=float, default=10.0)
     p.add_argument("--throws", type=int, default=10)
+    p.add_argument("--clicks", nargs="*", default=[], metavar="X,Y@S",
+                   help="click at X,Y (window pixels) S seconds after launch, before the idle window")
     p.add_argument("--smaps", action="store_true", help="keep /proc/PID/smaps of the first run")
     p.add_argument("--json", help="write every run's figures here")
     p.add_argument("--out", help=argparse.SUPPRESS)

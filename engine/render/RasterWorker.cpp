@@ -1,5 +1,7 @@
 #include "engine/render/RasterWorker.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "engine/platform/Threads.h"
@@ -54,6 +56,8 @@ void RasterWorker::Run() {
       std::unique_lock<std::mutex> lock(mutex_);
       if (!wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !jobs_.empty(); }) || stop_) {
         running_ = false;
+        // SDL keeps an error buffer per thread that only this frees.
+        SDL_TLSCleanup();
         return;
       }
       job = std::move(jobs_.front());

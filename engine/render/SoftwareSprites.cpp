@@ -229,7 +229,11 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
   int perThread = pixels >= 2 * 256 * 256 ? 1 : 2;
   int threads = std::min<int>(kThreads, static_cast<int>(jobs.size()) / perThread);
   std::vector<std::thread> pool;
-  for (int i = 1; i < threads; ++i) pool.emplace_back(work);
+  for (int i = 1; i < threads; ++i)
+    pool.emplace_back([&] {
+      work();
+      SDL_TLSCleanup();  // the error buffer SDL keeps for each thread that reported one
+    });
   work();
   for (auto& t : pool) t.join();
   for (Job& j : jobs) {

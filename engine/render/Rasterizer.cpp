@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/Fonts.h"
 
@@ -18,9 +19,20 @@ SDL_Surface* ToArgb(SDL_Surface* raw) {
   return out;
 }
 
+// SDL_image 2.6 refuses an SVG whose root gives no size but keeps the picture it parsed: such a
+// file is refused here first (the same null, without the leak).
+bool RootHasSize(const std::string& svg) {
+  size_t open = svg.find("<svg");
+  size_t close = open == std::string::npos ? open : svg.find('>', open);
+  if (close == std::string::npos) return false;
+  std::string_view root(svg.data() + open, close - open);
+  return root.find("width") != std::string_view::npos || root.find("viewBox") != std::string_view::npos;
+}
+
 }  // namespace
 
 SDL_Surface* Svg(const std::string& svg, int side) {
+  if (!RootHasSize(svg)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, side, side) : nullptr;
   if (rw) SDL_RWclose(rw);

@@ -67,7 +67,13 @@ void SdlDrawer::TakeBackgroundRasters() {
       continue;
     }
     Upload(it->second, d.surface, nullptr);
+    ++arrived_;
   }
+}
+
+unsigned SdlDrawer::PollRasters() {
+  TakeBackgroundRasters();
+  return arrived_;
 }
 
 // The ready raster of the same sprite nearest in size, drawn scaled while the right one is made.

@@ -39,6 +39,9 @@ class SdlDrawer {
   // Window use: a sprite needed at a new size is rasterised in the background while its nearest
   // ready raster is drawn scaled. Off (everything at once) for the headless back end and tests.
   void SetBackgroundRaster(bool on);
+  // Takes the rasters the worker finished; the count of all taken so far, so a caller that skips
+  // unchanged frames sees that a stand-in it drew has been replaced.
+  unsigned PollRasters();
 
  private:
   struct Entry {
@@ -60,6 +63,7 @@ class SdlDrawer {
   std::size_t cachedBytes_ = 0;
   std::unique_ptr<class RasterWorker> worker_;
   std::unordered_map<unsigned long long, bool> requested_;  // key -> in the worker's hands
+  unsigned arrived_ = 0;
 };
 
 }  // namespace engine

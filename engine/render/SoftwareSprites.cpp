@@ -140,15 +140,6 @@ SoftwareSprites::Image* SoftwareSprites::StandIn(unsigned id, int side) {
   return best;
 }
 
-bool SoftwareSprites::CloseStandIn(unsigned id, int side) const {
-  for (const auto& [key, img] : cache_) {
-    if ((key >> 32) != id || img.w <= 0) continue;
-    int made = static_cast<int>(key & 0xffffffffu);
-    if (made * 5 >= side * 4 && made * 4 <= side * 5) return true;  // within a quarter
-  }
-  return false;
-}
-
 void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& wanted) {
   if (!worker_) {
     RasterAll(wanted);
@@ -159,12 +150,6 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
   for (auto [sprite, side] : wanted) {
     unsigned long long key = Key(sprite->id(), side);
     if (side <= 0 || cache_.count(key)) continue;
-    // A size passed for one frame only (a popup growing in) is drawn from a close size already
-    // made: rasterising every size an animation passes costs more than the whole drawing.
-    int& last = lastWanted_[key];
-    bool passing = last != frame_ && last != frame_ - 1;
-    last = frame_;
-    if (passing && CloseStandIn(sprite->id(), side)) continue;
     if (requested_.insert(key).second) worker_->Request(key, sprite->svg(), side);
     if (!StandIn(sprite->id(), side)) quick.push_back({sprite, std::max(16, side / 4)});
   }
@@ -247,22 +232,17 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
   }
 }
 
-// A size step first; once a sprite keeps being drawn at one exact size frame after frame (a board
-// at rest) it gets a raster of that size, which draws as plain row copies. Growing and shrinking
-// sprites stay on steps (an animation that passes a size again at every throw must not make a
-// raster of each size it passes); past MOVING_SIDE on steps of 1/2.5 of their size, drawn scaled
-// up: each new step of a large raster costs nanosvg a frame or more (an effect growing to 768 px:
-// 28 ms a step).
+// A size step first; once a sprite keeps being drawn at one exact size (a board at rest) it gets a
+// raster of that size, which draws as plain row copies. Growing and shrinking sprites stay on steps;
+// past MOVING_SIDE on steps of 1/2.5 of their size, drawn scaled up: each new step of a large
+// raster costs nanosvg a frame or more (an effect growing to 768 px: 28 ms a step).
 int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
   if (!(pixels <= kMaxRasterSide)) return kMaxRasterSide;
   int exact = std::max(1, static_cast<int>(std::lround(pixels)));
   unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(exact);
-  ExactRun& run = exactAsks_[key];
-  if (run.lastFrame != frame_) {
-    run.frames = run.lastFrame == frame_ - 1 ? std::min(run.frames + 1, 1000) : 1;
-    run.lastFrame = frame_;
-  }
-  if (run.frames >= EXACT_AFTER_FRAMES) return exact;
+  int& asks = exactAsks_[key];
+  if (asks < 1000) ++asks;
+  if (asks >= 3) return exact;
   int step = SdlDrawer::RasterStep(pixels);
   return step <= MOVING_SIDE ? step : std::max(MOVING_SIDE, SdlDrawer::RasterStep(pixels / 2.5f));
 }
@@ -308,9 +288,7 @@ void SoftwareSprites::EndFrame() {
     auto bytes = [](const Image& i) { return i.px.size() * 4 + i.visible0.size() * 8; };
     auto drop = [](Image&) {};
     cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop) + budget_.Evict(texts_, frame_, bytes, drop);
-    // Sizes seen once during animations pile up.
-    if (exactAsks_.size() > 4096) exactAsks_.clear();
-    if (lastWanted_.size() > 4096) lastWanted_.clear();
+    if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
   }
   ++frame_;
 }

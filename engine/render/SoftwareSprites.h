@@ -92,17 +92,8 @@ class SoftwareSprites {
   const Image* TextImage(const std::string& text, int px, bool bold, int wrap, int align);
   std::unordered_map<std::string, Image> texts_;
   std::unordered_map<unsigned long long, Image> cache_;
-  // Frames in a row a sprite was wanted at one exact size.
-  struct ExactRun {
-    int lastFrame = -2;
-    int frames = 0;
-  };
-  static constexpr int EXACT_AFTER_FRAMES = 3;  // three frames running: a large sprite at rest is soon sharp
-  std::unordered_map<unsigned long long, ExactRun> exactAsks_;
+  std::unordered_map<unsigned long long, int> exactAsks_;  // frames a sprite was wanted at one exact size
   Image* StandIn(unsigned id, int side);
-  // Whether a raster of the sprite within a quarter of that size is made.
-  bool CloseStandIn(unsigned id, int side) const;
-  std::unordered_map<unsigned long long, int> lastWanted_;  // frame a size not made yet was last wanted
   void TakeBackgroundRasters();
   std::unique_ptr<class RasterWorker> worker_;
   std::unordered_set<unsigned long long> requested_;  // in the worker's hands

@@ -99,26 +99,8 @@ TEST(RasterTest, ASpriteHeldAtAHugeSizeKeepsTheLargestStep) {
   SpriteDraw held;
   held.sprite = s.get();
   held.size = {300, 300};
-  for (int frame = 0; frame < 3; ++frame) {
-    sprites.SpriteSide(held);
-    sprites.EndFrame();
-  }
+  for (int frame = 0; frame < 3; ++frame) sprites.SpriteSide(held);
   EXPECT_EQ(sprites.SpriteSide(held), 300);
-}
-
-TEST(RasterTest, ASizeAnAnimationOnlyPassesStaysOnItsStep) {
-  Harness h;
-  SpritePtr s = Sprite::FromSvg("disc", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='28'/></svg>");
-  SoftwareSprites sprites;
-  SpriteDraw d;
-  d.sprite = s.get();
-  d.size = {200, 200};
-  // Wanted again and again, but never two frames running (a popup growing in at every throw).
-  for (int pass = 0; pass < 10; ++pass) {
-    for (int ask = 0; ask < 3; ++ask) EXPECT_EQ(sprites.SpriteSide(d), 208) << "pass " << pass;
-    sprites.EndFrame();
-    sprites.EndFrame();
-  }
 }
 
 }  // namespace

@@ -265,7 +265,9 @@ void SdlDrawer::Draw(const TextDraw& d) {
 }
 
 void SdlDrawer::Draw(const RectDraw& d) {
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  // An opaque rectangle gives the same pixels blended or not; unblended, the software renderer
+  // fills rows at memory speed instead of blending every pixel (a screen-wide backdrop).
+  SDL_SetRenderDrawBlendMode(r_, Byte(d.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, Byte(d.color.r), Byte(d.color.g), Byte(d.color.b), Byte(d.color.a));
   SDL_FRect rect{d.min.x, d.min.y, d.max.x - d.min.x, d.max.y - d.min.y};
   SDL_RenderFillRectF(r_, &rect);

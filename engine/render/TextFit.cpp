@@ -84,28 +84,30 @@ FittedText FitText(const std::string& text, float pixelHeight, bool bold, Vector
   return fit;
 }
 
-float FittedPixelHeight(UIText& text, float pixelHeight, Vector2 box) {
-  UIText::FitCache& c = text.fitCache;
+namespace {
+
+// The fit of a text component, measured again only when its text, size or box changed.
+template <class Text>
+float CachedFit(Text& text, float pixelHeight, Vector2 box, bool wrap) {
+  auto& c = text.fitCache;
   if (c.fitted > 0 && c.text == text.text && c.pixelHeight == pixelHeight && c.boxWidth == box.x && c.boxHeight == box.y)
     return c.fitted;
   c.text = text.text;
   c.pixelHeight = pixelHeight;
   c.boxWidth = box.x;
   c.boxHeight = box.y;
-  c.fitted = FitText(text.text, pixelHeight, text.bold, box, text.wrap, pixelHeight * text.minFontScale).pixelHeight;
+  c.fitted = FitText(text.text, pixelHeight, text.bold, box, wrap, pixelHeight * text.minFontScale).pixelHeight;
   return c.fitted;
 }
 
+}  // namespace
+
+float FittedPixelHeight(UIText& text, float pixelHeight, Vector2 box) {
+  return CachedFit(text, pixelHeight, box, text.wrap);
+}
+
 float FittedPixelHeight(TextMesh& text, float pixelHeight, Vector2 box) {
-  TextMesh::FitCache& c = text.fitCache;
-  if (c.fitted > 0 && c.text == text.text && c.pixelHeight == pixelHeight && c.boxWidth == box.x && c.boxHeight == box.y)
-    return c.fitted;
-  c.text = text.text;
-  c.pixelHeight = pixelHeight;
-  c.boxWidth = box.x;
-  c.boxHeight = box.y;
-  c.fitted = FitText(text.text, pixelHeight, text.bold, box, true, pixelHeight * text.minFontScale).pixelHeight;
-  return c.fitted;
+  return CachedFit(text, pixelHeight, box, true);
 }
 
 UITextLayout LayOutUIText(UIText& text) {

@@ -1,6 +1,7 @@
 #include "content/TutorialUi.h"
 
 #include "board/BubblePrefabManager.h"
+#include "content/SceneWidgets.h"
 #include "content/UiBuild.h"
 #include "engine/GameObject.h"
 #include "engine/anim/AnimationPlayer.h"
@@ -80,6 +81,7 @@ void BuildTutorials(GameplayController* gc, GameSceneController* scene, BubblePr
       ui::Text("Text", panel->gameObject(), "", 20, {0.5f, 0.5f}, {500 * s, 150 * s}, {0, -160 * s}, kInk);
   caption->wrap = true;
   tut->tutorialText = caption;
+  tut->tutorialTitle = widgets::Title(panel->gameObject(), "", 640);
   panel->gameObject()->SetActive(false);
   tut->tutorial = panel->gameObject();
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UIText.h"
 #include "play/GameplayController.h"
 #include "rules/GlobalData.h"
+#include "services/Localisation.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ void TutorialController::ShowTutorial(int level, int value) {
       if (tutorialSprite && static_cast<size_t>(picture) < TutorialIcon.size())
         tutorialSprite->SetSprite(TutorialIcon[static_cast<size_t>(picture)]);
       if (tutorialText) tutorialText->text = TextOf(item.text);
+      if (tutorialTitle)
+        tutorialTitle->text = Localisation::Format("Level {0}", std::to_string(GlobalData::GetCurrentLevel()));
       if (tutorial) {
         tutorial->SetActive(true);
         PlayState(tutorial.get(), "Appear");

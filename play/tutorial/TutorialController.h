@@ -43,6 +43,7 @@ class TutorialController : public engine::Component {
   bool isShowingHelp = false;
   engine::Ref<engine::UIImage> tutorialSprite;
   engine::Ref<engine::UIText> tutorialText;
+  engine::Ref<engine::UIText> tutorialTitle;  // on the picture panel's ribbon: the level it teaches in
   std::vector<std::string> TutorialIcon;  // art of the pictures, in the catalogue's TutorialList order
   engine::Vector3 arrowPos{0, 0, 0};
   int FillLantern = 0;

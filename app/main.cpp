@@ -35,8 +35,15 @@ bool HasFlag(int argc, char** argv, const char* flag) {
   return false;
 }
 
+// The name the program was started by (puffy-pop when installed, bubble in the build folder).
+std::string ProgramName(const char* argv0) {
+  std::string name = argv0 && *argv0 ? argv0 : "bubble";
+  size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
 constexpr const char* kHelp =
-    "Usage: bubble [--level N] [--help] [--version]\n"
+    "Usage: %s [--level N] [--help] [--version]\n"
     "Puffy Pop, a bubble shooter: aim from the bottom, pop groups of three, rescue every kit.\n"
     "\n"
     "  --level N   open level N at once (a level you could play) instead of the start screen\n"
@@ -45,14 +52,16 @@ constexpr const char* kHelp =
     "\n"
     "Controls: mouse or touch; or Left/Right to aim (held keys turn faster), Space or Enter to\n"
     "throw, Tab or S to swap, 1-4 for the lanterns, Escape to go back; a game pad's stick or\n"
-    "d-pad, A, X and B do the same. F11 or Alt+Enter toggles full screen.\n"
+    "d-pad, A, X and B do the same. In menus and on the map the arrows or Tab move a focus ring\n"
+    "and Enter presses. F11 or Alt+Enter toggles full screen.\n"
     "Progress is saved in $XDG_DATA_HOME/BubbleStudio/BubbleShooter (~/.local/share/... by default).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
   if (HasFlag(argc, argv, "--help") || HasFlag(argc, argv, "-h")) {
-    std::fputs(kHelp, stdout);
+    std::printf(kHelp, program.c_str());
     return 0;
   }
   if (HasFlag(argc, argv, "--version")) {
@@ -80,7 +89,7 @@ int main(int argc, char** argv) {
   bool opened = engine::Platform::Open("Puffy Pop", 540, 960, &error);
   if (loader.joinable()) loader.join();
   if (!opened) {
-    std::fprintf(stderr, "bubble: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     return 1;
   }
   // A win recorded just before the last run ended may not have reached the coin balance yet.
@@ -92,7 +101,7 @@ int main(int argc, char** argv) {
     GlobalData::SetCurrentLevel(level);
     engine::SceneManager::LoadSceneNow("GameScene");
   } else {
-    if (level != 0) std::fprintf(stderr, "bubble: no playable level %d; starting as usual\n", level);
+    if (level != 0) std::fprintf(stderr, "%s: no playable level %d; starting as usual\n", program.c_str(), level);
     engine::SceneManager::LoadSceneNow(content::STARTUP_SCENE);
   }
   // A save that fails from now on is told on screen, whatever the scene.

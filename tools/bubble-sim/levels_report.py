@@ -18,11 +18,10 @@ more than 10 points are listed with their counts before and after.
 """
 import json
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from calibrate_levels import target_rate  # noqa: E402
+from calibrate_levels import load_table, target_rate  # noqa: E402
 
 LEVELS_PER_WORLD = 10  # as the level files are named: Level_<world>_<stage>
 EDGE = 3  # levels at each end of a world compared for the saw-tooth
@@ -41,16 +40,6 @@ def load(path):
                 total = e
     levels.sort(key=lambda e: e["level"])
     return levels, runs, total
-
-
-def load_table(path):
-    table = {}
-    with open(path) as f:
-        for line in f:
-            m = re.match(r"\s*\{\s*(\d+),((?:\s*\d+,){4})\s*(-?\d+)\s*\}", line)
-            if m:
-                table[int(m.group(1))] = [int(m.group(1))] + [int(x) for x in m.group(2).split(",") if x.strip()] + [int(m.group(3))]
-    return table
 
 
 def moves_left(seg):
@@ -80,8 +69,8 @@ def main():
     levels, runs, _ = load(sys.argv[1])
     table = open(sys.argv[2]).read().split("\n", 2)[2]  # without its own title
     table_now = load_table(sys.argv[3])
-    eased = {l: v[5] for l, v in table_now.items() if v[5] > 0}
-    hardened = {l: -v[5] for l, v in table_now.items() if v[5] < 0}
+    eased = {l: v[4] for l, v in table_now.items() if v[4] > 0}
+    hardened = {l: -v[4] for l, v in table_now.items() if v[4] < 0}
     spread, spread_runs, spread_total = load(sys.argv[4])
     worlds, sworlds = worlds_of(levels), worlds_of(spread)
 
@@ -253,9 +242,9 @@ def main():
         w("| level | target | spread win rate before | after | moves before | after | ease before | after |")
         w("|---:|---:|---:|---:|---:|---:|---:|---:|")
         for l in moved:
-            bt, nt = b_table.get(l, [l, 0, 0, 0, 0, 0]), table_now.get(l, [l, 0, 0, 0, 0, 0])
+            bt, nt = b_table.get(l, [0] * 5), table_now.get(l, [0] * 5)
             w("| %d | %.0f%% | %.0f%% | %.0f%% | %d | %d | %d | %d |" % (
-                l, 100 * target_rate(l), 100 * b_rate[l], 100 * s_rate[l]["winRate"], bt[1], nt[1], bt[5], nt[5]))
+                l, 100 * target_rate(l), 100 * b_rate[l], 100 * s_rate[l]["winRate"], bt[0], nt[0], bt[4], nt[4]))
         w("")
     w("## Verification table (perfect aim)\n")
     w(table)

@@ -16,15 +16,7 @@ start=$(date +%s)
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 packages=(emscripten dpkg-dev build-essential cmake pkg-config python3 fonts-dejavu-core vorbis-tools)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+tools/install-missing.sh "${packages[@]}"
 
 # Debian's emscripten ships a read-only, frozen cache; ours lives in the build folder and emcc fills
 # it (the C and C++ libraries) on first use. Its tools run on Debian's node modules.

@@ -97,8 +97,10 @@ void BuildOptionMenu(HomeScene* home, GameObject* popups) {
   int i = 0;
   for (Languages language : kLanguages) {
     int row = i < 4 ? 0 : 1, column = row == 0 ? i : i - 4;
-    float width = row == 0 ? 74.0f : 96.0f;
-    float x = row == 0 ? -117.0f + 78 * column : -102.0f + 102 * column, y = -50.5f - 89 * row;
+    // Both rows span the same width; the three of the second row get the room the fourth leaves,
+    // so "Português", the longest name, keeps the size of the others.
+    float width = row == 0 ? 74.0f : 100.0f;
+    float x = row == 0 ? -117.0f + 78 * column : -104.0f + 104 * column, y = -50.5f - 89 * row;
     const char* art = language == current ? "art/btn_wide_orange" : "art/btn_wide_blue";
     engine::UIButton* b = w::LabelButton(std::string(LanguageName(language)), menu, art, kOwnNames[i], {x, y},
                                          {width, 40}, 13);

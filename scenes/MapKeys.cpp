@@ -21,8 +21,6 @@ using engine::PadButton;
 bool Down(KeyCode k, PadButton p) { return Input::GetKeyDown(k) || Input::GetPadButtonDown(p); }
 bool Held(KeyCode k, PadButton p) { return Input::GetKey(k) || Input::GetPadButton(p); }
 
-constexpr float REPEAT_AFTER = 0.35f, REPEAT_EVERY = 0.07f;
-
 // The highest open level: the game opens them in order.
 int LastOpen() {
   int last = 1;
@@ -44,17 +42,11 @@ int MapKeys::Step() {
   if (Input::GetKeyDown(KeyCode::End)) return BranchPairSetup::MAXLEVEL;
   bool next = Down(KeyCode::Right, PadButton::DpadRight) || Down(KeyCode::Up, PadButton::DpadUp);
   bool previous = Down(KeyCode::Left, PadButton::DpadLeft);
-  if (next || previous) {
-    repeatIn_ = REPEAT_AFTER;
-    return next ? 1 : -1;
-  }
   bool holdNext = Held(KeyCode::Right, PadButton::DpadRight) || Held(KeyCode::Up, PadButton::DpadUp);
   bool holdPrevious = Held(KeyCode::Left, PadButton::DpadLeft);
-  if (holdNext == holdPrevious) return 0;
-  repeatIn_ -= engine::Time::unscaledDeltaTime();
-  if (repeatIn_ > 0) return 0;
-  repeatIn_ += REPEAT_EVERY;
-  return holdNext ? 1 : -1;
+  int dir = next ? 1 : previous ? -1 : holdNext != holdPrevious ? (holdNext ? 1 : -1) : 0;
+  if (dir == 0) return 0;
+  return repeat_.Fires(next || previous, true, engine::Time::unscaledDeltaTime()) ? dir : 0;
 }
 
 void MapKeys::Update() {

@@ -6,6 +6,7 @@
 // Down hands the keys to the map's buttons, as in a level; popups and the store take them while
 // they show.
 #include "engine/Component.h"
+#include "engine/KeyRepeat.h"
 
 class LevelSelectMap;
 
@@ -21,5 +22,5 @@ class MapKeys : public engine::Component {
   int Step();
   int chosen_ = 0;
   bool shown_ = false;
-  float repeatIn_ = 0;
+  engine::KeyRepeat repeat_;
 };

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/KeyRepeat.h"
 #include "engine/Ref.h"
 #include "engine/Registry.h"
 #include "engine/Screen.h"
@@ -29,6 +30,7 @@ struct FocusState {
   Rect sceneRing;          // the claiming scene's own ring, valid in sceneRingFrame only
   int sceneRingFrame = -10;
   int lastFrame = 0;
+  KeyRepeat arrows;        // a held arrow walks on through a long row of buttons
 };
 
 FocusState& State() {
@@ -170,6 +172,14 @@ void UIFocus::Process() {
   bool down = Input::GetKeyDown(KeyCode::Down) || Input::GetPadButtonDown(PadButton::DpadDown);
   bool left = Input::GetKeyDown(KeyCode::Left) || Input::GetPadButtonDown(PadButton::DpadLeft);
   bool right = Input::GetKeyDown(KeyCode::Right) || Input::GetPadButtonDown(PadButton::DpadRight);
+  // One arrow held on its own repeats; the repeat acts only once the buttons have the keys.
+  bool heldUp = Input::GetKey(KeyCode::Up) || Input::GetPadButton(PadButton::DpadUp);
+  bool heldDown = Input::GetKey(KeyCode::Down) || Input::GetPadButton(PadButton::DpadDown);
+  bool heldLeft = Input::GetKey(KeyCode::Left) || Input::GetPadButton(PadButton::DpadLeft);
+  bool heldRight = Input::GetKey(KeyCode::Right) || Input::GetPadButton(PadButton::DpadRight);
+  bool repeated = s.arrows.Fires(up || down || left || right, heldUp + heldDown + heldLeft + heldRight == 1,
+                                 Time::unscaledDeltaTime()) &&
+                  !(up || down || left || right);
   bool tab = Input::GetKeyDown(KeyCode::Tab);
   bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
                Input::GetPadButtonDown(PadButton::A);
@@ -191,6 +201,7 @@ void UIFocus::Process() {
     return;
   }
 
+  if (repeated) up = heldUp, down = heldDown, left = heldLeft, right = heldRight;
   bool anyKey = up || down || left || right || tab || press;
   if (!anyKey) {
     // The focused button went or was covered (a popup opened or closed): a keyboard player keeps a

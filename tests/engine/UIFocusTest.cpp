@@ -1,6 +1,8 @@
 // Buttons reached with keys and a pad: the focus moves between what a pointer could press now.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Input.h"
@@ -162,6 +164,38 @@ TEST_F(UIFocusTest, AnAimingSceneKeepsTheArrowsUntilDownHandsThemToTheButtons) {
   aim->claim = true;
   h.RunFrames(2);
   EXPECT_FALSE(UIFocus::navigating());
+}
+
+TEST_F(UIFocusTest, AHeldArrowWalksOnAfterAPauseButAnAimingSceneKeepsItsHeldKeys) {
+  int clicks = 0;
+  for (int i = 0; i < 5; ++i) Button(std::string(1, static_cast<char>('A' + i)).c_str(), {-200.0f + 100 * i, 0}, &clicks);
+  Input::InjectKey(KeyCode::Right, true);
+  h.RunFrames(15);  // under the pause: the first press only shows the ring
+  EXPECT_EQ(Focused(), "A");
+  h.RunFrames(45);  // a second in all: repeats run to the end of the row and stop there
+  EXPECT_EQ(Focused(), "E");
+  Input::InjectKey(KeyCode::Right, false);
+  h.RunFrames(1);
+  Key(KeyCode::Left);  // a tap is one step, whatever the last hold left of the timer
+  EXPECT_EQ(Focused(), "D");
+  Input::InjectKey(KeyCode::Left, true);
+  Input::InjectKey(KeyCode::Right, true);
+  h.RunFrames(60);  // two arrows at once: neither repeats
+  Input::InjectKey(KeyCode::Left, false);
+  Input::InjectKey(KeyCode::Right, false);
+  h.RunFrames(1);
+  EXPECT_EQ(Focused(), "C") << "the Left press of that frame steps once";
+
+  Aiming* aim = nullptr;
+  h.Build([&] { aim = GameObject::Create("Level")->AddComponent<Aiming>(); });
+  h.RunFrames(2);
+  ASSERT_FALSE(UIFocus::navigating());
+  Input::InjectKey(KeyCode::Left, true);
+  h.RunFrames(60);
+  Input::InjectKey(KeyCode::Left, false);
+  h.RunFrames(1);
+  EXPECT_FALSE(UIFocus::navigating()) << "a held aiming key never reaches the buttons";
+  EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

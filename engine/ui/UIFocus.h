@@ -1,9 +1,9 @@
 #pragma once
 // Keyboard and game-pad reach of the UI: arrows or a pad's d-pad move a focus between the buttons a
-// pointer could press now (held, an arrow repeats), Tab (Shift+Tab) walks them in reading order, Enter, Space or a pad's A
-// clicks the focused one; a ring is drawn around it. A scene that plays with those keys (aiming)
-// claims them each frame; then Down (d-pad down) hands them to the buttons and Up past the top
-// row, or the scene's next claim after a pause, gives them back.
+// pointer could press now (held, an arrow repeats), Tab (Shift+Tab) walks them in reading order,
+// Enter, Space or a pad's A clicks the focused one; a ring is drawn around it. A scene that plays
+// with those keys (aiming) claims them each frame; then Down (d-pad down) hands them to the buttons
+// and Up past the top row, or the scene's next claim after a pause, gives them back.
 #include <vector>
 
 #include "engine/ui/RectTransform.h"

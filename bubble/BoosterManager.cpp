@@ -13,6 +13,7 @@
 #include "bubble/Effect.h"
 #include "bubble/ICartController.h"
 #include "engine/PlatformPrefs.h"
+#include "services/audio/AudioClipManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -149,6 +150,7 @@ void BoosterManager::SetInteractableButton(engine::GameObject* button, bool stat
 void BoosterManager::UseBooster(engine::GameObject* booster) {
   IGameplayController* gc = gamePlayController.get();
   if (!gc || !booster) return;
+  Sound(&AudioClipManager::TapButton);
   // The level is ending (defeat 4, victory 5) or a bubble is on its way.
   if (gc->state == 4 || gc->state == 5 || gc->isShooting) return;
   int item = BoosterOfName(booster->name);

@@ -9,6 +9,7 @@
 #include "engine/ui/UIText.h"
 #include "play/GameplayController.h"
 #include "services/PrefKeys.h"
+#include "services/audio/AudioClipManager.h"
 
 namespace Item = Configurations::BoosterItem;
 
@@ -83,6 +84,7 @@ bool CartController::BuyChecker(int itemCost, std::string_view keyItem) {
   // Stored before anything shows it; a write that fails keeps the purchase in memory and the
   // platform store reports it to the player.
   Progress::Purchase(itemCost, keyItem);
+  Sound(&AudioClipManager::Coin);
   SetcoinNumber(coins - itemCost);
   if (keyItem != CoinManager::NONE) SetTextItem();
   return true;

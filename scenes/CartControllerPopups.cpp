@@ -14,6 +14,7 @@
 #include "scenes/CartController.h"
 #include "services/Localisation.h"
 #include "services/PrefKeys.h"
+#include "services/audio/AudioClipManager.h"
 
 namespace State = Configurations::State;
 using engine::GameObject;
@@ -37,6 +38,7 @@ void SetShown(const Ref<GameObject>& popup, bool shown) {
 // Shows a popup with its opening state.
 void Appear(const Ref<GameObject>& popup) {
   if (!popup) return;
+  Sound(&AudioClipManager::PopupApprear);
   popup->SetActive(true);
   Play(popup.get(), CoinManager::POPUP_SHOW_ANIMATION);
 }
@@ -81,6 +83,7 @@ void CartController::StartHide(Ref<GameObject> popup, std::function<void()> then
   if (!Shown(popup)) return;
   if (auto* anim = popup->GetComponent<engine::AnimationPlayer>(); anim && anim->IsPlaying(CoinManager::POPUP_HIDE_ANIMATION))
     return;
+  Sound(&AudioClipManager::ReleaseButton);
   StartSequence(HideThen(std::move(popup), std::move(then)));
 }
 
@@ -105,6 +108,7 @@ void CartController::OpenStorePopup(bool) {
 }
 
 void CartController::CloseStorePopup() {
+  Sound(&AudioClipManager::ReleaseButton);
   Play(StorePopup.get(), CoinManager::POPUP_HIDE_ANIMATION);
   waitToDo(kDelay, [this] {
     SetHomeState(State::NOTHING);
@@ -115,6 +119,7 @@ void CartController::CloseStorePopup() {
 
 void CartController::ClosePopup() {
   if (SceneIndex() != GAME_SCENE) return;
+  Sound(&AudioClipManager::ReleaseButton);
   Play(StorePopup.get(), CoinManager::POPUP_HIDE_ANIMATION);
   waitToDo(0.5f, [this] {
     SetShown(StorePopup, false);
@@ -259,7 +264,10 @@ engine::Sequence CartController::WarningSequence() {
   }
 }
 
-void CartController::CloseWarning() { StartSequence(CloseWarningSequence()); }
+void CartController::CloseWarning() {
+  Sound(&AudioClipManager::ReleaseButton);
+  StartSequence(CloseWarningSequence());
+}
 
 engine::Sequence CartController::CloseWarningSequence() {
   switch (SceneIndex()) {
@@ -276,7 +284,6 @@ engine::Sequence CartController::CloseWarningSequence() {
       Play(NotEnoughPopup.get(), CoinManager::POPUP_HIDE_ANIMATION);
       co_await engine::Wait(kDelay);
       SetShown(NotEnoughPopup, false);
-      Appear(StorePopup);
       if (IndexPopup == PopupIndex::StartFromLevelSelect) {
         SetShown(StorePopup, false);
         SetShown(store, false);
@@ -284,6 +291,8 @@ engine::Sequence CartController::CloseWarningSequence() {
           showPlayDialog();
         else
           SetShown(playDialog, true);
+      } else {
+        Appear(StorePopup);
       }
       break;
     default:

@@ -54,6 +54,7 @@ class AudioClipManager : public engine::Component {
   virtual void Fail() { PlayEffect(sfxFailed1); }
   virtual void Win() { PlayEffect(sfxVictory3); }
   virtual void TallyStar() { PlayEffect(sfxTallyStar); }
+  virtual void Coin() { PlayEffect(sfxCoin); }
   virtual void PopupApprear() { PlayEffect(sfxPopupApprear); }
   virtual void TapButton() { PlayEffect(sfxButtonTap); }
   virtual void ReleaseButton() { PlayEffect(sfxButtonRelease); }

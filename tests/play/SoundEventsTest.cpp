@@ -1,6 +1,7 @@
 // What the player hears: which clip each game event starts, the stored sound switches, the music
 // of a level and the voice limit, all through the recording back end.
 #include <cmath>
+#include <functional>
 #include <cstdio>
 
 #include "PlayBot.h"
@@ -15,6 +16,10 @@
 #include "engine/ui/UIButton.h"
 #include "play/GameSceneController.h"
 #include "scenes/CartController.h"
+#include "bubble/BoosterManager.h"
+#include "bubble/CoinManager.h"
+#include "bubble/Configurations.h"
+#include "engine/PlatformPrefs.h"
 #include "services/PrefKeys.h"
 #include "services/audio/CustomToggle.h"
 #include "services/audio/GameAudioSetting.h"
@@ -50,6 +55,7 @@ const Row kEffects[] = {
     {&AudioClipManager::Fail, "failed_1"},
     {&AudioClipManager::Win, "victory_3"},
     {&AudioClipManager::TallyStar, "star_tally"},
+    {&AudioClipManager::Coin, "coin"},
     {&AudioClipManager::PopupApprear, "popup"},
     {&AudioClipManager::TapButton, "button_tap"},
     {&AudioClipManager::ReleaseButton, "button_release"},
@@ -89,7 +95,7 @@ struct ManagerScene {
 
 TEST(SoundEvents, EachEffectOperationPlaysItsClipOnceAndNothingWhileEffectsAreOff) {
   ManagerScene s;
-  ASSERT_EQ(std::size(kEffects), 41u);
+  ASSERT_EQ(std::size(kEffects), 42u);
   for (const Row& r : kEffects) {
     SCOPED_TRACE(r.file);
     s.rec().ClearLog();
@@ -424,6 +430,41 @@ TEST(SoundEvents, CombosRiseWithTheCountAndTheOverlaysSoundTheirGiftOrTheft) {
   s.harness.RunFrames(10);
   EXPECT_EQ(sound.Count("mama_happy"), 1);
   EXPECT_EQ(sound.Count("zaviruz_hit"), 1);
+}
+
+// The store and the booster bar: a popup's opening, a close, a purchase's coins, a booster's tap.
+TEST(SoundEvents, TheStoreAndTheBoosterBarAreHeard) {
+  namespace Item = Configurations::BoosterItem;
+  SoundRecorder sound;
+  playtest::PlayScene s(1, "level_1.json", 540, 960, true);
+  engine::PlatformPrefs::SetInt(CoinManager::KEY_COIN, 30);
+  ASSERT_TRUE(s.WaitForPlay());
+  ASSERT_TRUE(s.WaitForAim());
+  CartController* cart = CartController::cartcontroller;
+  ASSERT_NE(cart, nullptr);
+  BoosterManager* bar = s.gc()->booster.get();
+  ASSERT_NE(bar, nullptr);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int popups, coins, releases, taps;  // heard by the end of this step
+  } steps[] = {
+      {"store opens", [&] { cart->OpenStorePopup(false); }, 1, 0, 0, 0},
+      {"a rainbow bought", [&] { cart->BuyItem(Item::RAINBOW); }, 1, 1, 0, 0},
+      {"too few coins: the warning", [&] { cart->BuyItem(Item::RAINBOW); }, 2, 1, 0, 0},
+      {"warning closed, the store again", [&] { cart->CloseWarning(); }, 3, 1, 1, 0},
+      {"store closed", [&] { cart->CloseStorePopup(); }, 3, 1, 2, 0},
+      {"a booster tapped", [&] { bar->UseBooster(bar->Button(Item::RAINBOW)); }, 3, 1, 2, 1},
+  };
+  sound.backend->ClearLog();
+  for (const Step& step : steps) {
+    step.act();
+    s.harness.RunFrames(45);
+    EXPECT_EQ(sound.Count("popup"), step.popups) << step.what;
+    EXPECT_EQ(sound.Count("coin"), step.coins) << step.what;
+    EXPECT_EQ(sound.Count("button_release"), step.releases) << step.what;
+    EXPECT_EQ(sound.Count("button_tap"), step.taps) << step.what;
+  }
 }
 
 }  // namespace

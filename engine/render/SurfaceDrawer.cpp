@@ -124,20 +124,30 @@ void SurfaceDrawer::Damage() {
   }
 }
 
+bool SurfaceDrawer::Hides(const Item& it, const SDL_Rect& r) {
+  if (it.kind == Item::Image) return SoftwareSprites::Covers(*it.img, it.d, r);
+  if (it.kind != Item::Rect || it.r.color.a < 1) return false;
+  // SDL rounds a fractional edge: a pixel of margin there; whole pixels (a full-screen fill) fill exactly.
+  auto below = [](float edge, int px) { return edge == std::floor(edge) ? edge <= px : edge + 1 <= px; };
+  auto above = [](float edge, int px) { return edge == std::floor(edge) ? edge >= px : edge - 1 >= px; };
+  return below(it.r.min.x, r.x) && below(it.r.min.y, r.y) && above(it.r.max.x, r.x + r.w) && above(it.r.max.y, r.y + r.h);
+}
+
 void SurfaceDrawer::Replay(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(sdl_, &clip);
-  // A background picture covering the rectangle makes the clear needless.
-  const Item* first = nullptr;
-  for (const Item& it : items_)
-    if (!(it.box[2] <= clip.x || it.box[0] >= clip.x + clip.w || it.box[3] <= clip.y || it.box[1] >= clip.y + clip.h)) {
-      first = &it;
-      break;
-    }
-  if (!first || first->kind != Item::Image || !SoftwareSprites::Covers(*first->img, first->d, clip))
+  // Nothing under the last draw that paints the whole rectangle opaquely can show (a black fade
+  // over a scene loading, a backdrop): drawing starts there, without the clear.
+  size_t from = items_.size();
+  while (from > 0 && !Hides(items_[from - 1], clip)) --from;
+  if (from > 0) {
+    --from;
+  } else {
     sprites_.QueueClear(SDL_MapRGB(target_->format, static_cast<Uint8>(clear_.r * 255 + 0.5f), static_cast<Uint8>(clear_.g * 255 + 0.5f),
-                                 static_cast<Uint8>(clear_.b * 255 + 0.5f)) |
-                      0xFF000000u);
-  for (const Item& it : items_) {
+                                   static_cast<Uint8>(clear_.b * 255 + 0.5f)) |
+                        0xFF000000u);
+  }
+  for (size_t i = from; i < items_.size(); ++i) {
+    const Item& it = items_[i];
     if (it.box[2] <= clip.x || it.box[0] >= clip.x + clip.w || it.box[3] <= clip.y || it.box[1] >= clip.y + clip.h) continue;
     if (it.kind == Item::Image) {
       sprites_.Queue(it.img, it.d);

@@ -59,6 +59,8 @@ class SurfaceDrawer {
     int box[4] = {0, 0, 0, 0};  // pixels it can touch
   };
   static bool Same(const Item& a, const Item& b);
+  // Whether the draw paints every pixel of the rectangle opaquely.
+  static bool Hides(const Item& it, const SDL_Rect& r);
   void Resolve();
   void Damage();
   void Replay(const SDL_Rect& clip);

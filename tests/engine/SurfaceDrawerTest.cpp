@@ -115,6 +115,42 @@ TEST_F(SurfaceDrawerTest, AnOpaqueBackgroundLeavesNothingOfTheLastFrame) {
   EXPECT_EQ(left & 0xFFFFFF, 0x00FF00u);
 }
 
+// An opaque fill over the frame (a fade to black) hides what is under it: drawing starts at the
+// fill. The same fill at an alpha just under one fills the same bytes but hides nothing, so both
+// must give the same pixels, also where a fractional edge leaves a row or column of what is under.
+TEST_F(SurfaceDrawerTest, WhatAnOpaqueFillHidesIsSkippedAndItsEdgesStillShowWhatIsUnder) {
+  SpritePtr red = Disc("red", "#e33"), blue = Disc("blue", "#36f");
+  const RectDraw fills[] = {
+      {{0, 0}, {200, 300}, {0, 0, 0, 1}},           // the whole frame, whole pixels
+      {{-0.5f, 10.3f}, {200.4f, 299.6f}, {0.1f, 0.8f, 0.2f, 1}},  // fractional edges inside the frame
+      {{-40, -40}, {240, 340}, {0.9f, 0.9f, 1, 1}},  // beyond the frame
+  };
+  for (const RectDraw& fill : fills) {
+    for (int frame = 0; frame < 3; ++frame) {
+      Scene s;
+      SpriteDraw under;
+      under.sprite = red.get();
+      under.center = {20.0f + 40 * frame, 12};
+      under.size = {60, 60};
+      SpriteDraw over = under;
+      over.sprite = blue.get();
+      over.center = {100, 200.0f - 30 * frame};
+      s.sprites = {under};
+      RectDraw almost = fill;
+      almost.color.a = 0.999f;
+      s.rects = {fill};
+      Draw(a, s);
+      a.Draw(over);
+      a.EndFrame();
+      s.rects = {almost};
+      Draw(b, s);
+      b.Draw(over);
+      b.EndFrame();
+      ASSERT_EQ(Pixels(tracked), Pixels(full)) << "fill " << (&fill - fills) << " frame " << frame;
+    }
+  }
+}
+
 // Random edits to a scene of overlapping, turned, tinted, filled sprites, rectangles and a text:
 // after every frame the tracked surface equals a full redraw, pixel for pixel.
 TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {

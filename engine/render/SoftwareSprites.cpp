@@ -47,6 +47,25 @@ inline std::uint32_t Modulate(std::uint32_t s, std::uint32_t fr, std::uint32_t f
   return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// Texels of a row sampled at u, u + du, ... (16.16, du > 0) into out: a row drawn at its raster's
+// size or a little smaller than it (a picture stretched to the screen's shape) is mostly runs of
+// consecutive texels, copied whole; the texels are the same as stepping pixel by pixel.
+void CopyRow(const std::uint32_t* line, std::int32_t u, std::int32_t du, std::uint32_t* out, int n) {
+  if (du < 65536) {
+    for (int i = 0; i < n; ++i, u += du) out[i] = line[u >> 16];
+    return;
+  }
+  const std::int32_t extra = du - 65536;
+  while (n > 0) {
+    // Steps k < run land on texel (u >> 16) + k while the fraction plus k * extra stays below one.
+    int run = extra ? static_cast<int>(std::min<std::int64_t>(n, (65535 - (u & 0xFFFF)) / extra + 1)) : n;
+    std::copy(line + (u >> 16), line + (u >> 16) + run, out);
+    out += run;
+    n -= run;
+    u += run * du;
+  }
+}
+
 // Narrows [lo, hi) of x so that base + x * step stays within [min, max).
 void Narrow(double base, double step, double min, double max, double& lo, double& hi) {
   if (std::fabs(step) < 1e-12) {
@@ -398,14 +417,23 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
   const std::int32_t du = FixedStep(dudx * 65536.0), dv = FixedStep(dvdx * 65536.0);
   const std::int32_t umaxFixed = (img->w << 16) - 1, vmaxFixed = (img->h << 16) - 1;
 
+  // Unturned, u along a row does not depend on the row: its range is narrowed once.
+  const bool flat = s == 0;
+  double flatLo = 0, flatHi = xb - xa;
+  if (flat) Narrow(uc + sx * ((xa + 0.5 - d.center.x) * c), dudx, umin, umax, flatLo, flatHi);
   for (int y = y0; y < y1; ++y) {
     double ry = y + 0.5 - d.center.y;
     double rx0 = xa + 0.5 - d.center.x;
     double u0 = uc + sx * (rx0 * c - ry * s);
     double v0 = vc + sy * (rx0 * s + ry * c);
     double lo = 0, hi = xb - xa;
-    Narrow(u0, dudx, umin, umax, lo, hi);
-    Narrow(v0, dvdx, vmin, vmax, lo, hi);
+    if (flat) {
+      lo = flatLo, hi = flatHi;
+      if (v0 < vmin || v0 >= vmax) continue;
+    } else {
+      Narrow(u0, dudx, umin, umax, lo, hi);
+      Narrow(v0, dvdx, vmin, vmax, lo, hi);
+    }
     int first = static_cast<int>(std::ceil(lo)), last = static_cast<int>(std::ceil(hi));  // [first, last)
     if (first >= last) continue;
     // The span is exact up to rounding; clamping its two ends keeps every step inside the image.
@@ -425,7 +453,12 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
       // Unturned, unflipped row: skip the see-through ends and copy the opaque middle without blending.
       const int iv = v >> 16;
       const std::uint32_t* line = src + iv * sw;
-      auto xAt = [&](int texel) { return first + static_cast<int>(((static_cast<std::int64_t>(texel) << 16) - u + du - 1) / du); };
+      auto xAt = [&](int texel) {
+        std::int64_t num = (static_cast<std::int64_t>(texel) << 16) - u + du - 1;
+        // Rounded toward zero as the division does; at the raster's own size a shift.
+        if (du == 65536) return first + static_cast<int>(num >= 0 ? num >> 16 : -((-num) >> 16));
+        return first + static_cast<int>(num / du);
+      };
       int xv0 = std::max(first, xAt(img->visible0[iv])), xv1 = std::min(last, xAt(img->visible1[iv]));
       int xo0 = std::clamp(xAt(img->opaque0[iv]), xv0, xv1), xo1 = std::clamp(xAt(img->opaque1[iv]), xo0, xv1);
       if (tinted) xo0 = xo1 = xv1;  // a tint changes every pixel: blend the whole row
@@ -439,11 +472,7 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
         }
       };
       blendRun(xv0, xo0);
-      std::int32_t uu = u + (xo0 - first) * du;
-      if (du == 65536)
-        std::copy(line + (uu >> 16), line + (uu >> 16) + (xo1 - xo0), row + xo0);
-      else
-        for (int x = xo0; x < xo1; ++x, uu += du) row[x] = line[uu >> 16];
+      if (xo1 > xo0) CopyRow(line, u + (xo0 - first) * du, du, row + xo0, xo1 - xo0);
       blendRun(xo1, xv1);
       continue;
     }

@@ -251,17 +251,19 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
   }
 }
 
-// A size step first; once a sprite keeps being drawn at one exact size (a board at rest) it gets a
-// raster of that size, which draws as plain row copies. Growing and shrinking sprites stay on steps;
-// past MOVING_SIDE on steps of 1/2.5 of their size, drawn scaled up: each new step of a large
-// raster costs nanosvg a frame or more (an effect growing to 768 px: 28 ms a step).
+// A size step first; once a sprite is drawn at one exact size three frames running (a board at
+// rest) it gets a raster of that size, which draws as plain row copies. Growing and shrinking
+// sprites stay on steps, even when they pass the same sizes at every throw; past MOVING_SIDE on
+// steps of 1/2.5 of their size, drawn scaled up: each new step of a large raster costs nanosvg a
+// frame or more (an effect growing to 768 px: 28 ms a step).
 int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
   if (!(pixels <= kMaxRasterSide)) return kMaxRasterSide;
   int exact = std::max(1, static_cast<int>(std::lround(pixels)));
   unsigned long long key = (static_cast<unsigned long long>(s.id()) << 32) | static_cast<unsigned>(exact);
-  int& asks = exactAsks_[key];
-  if (asks < 1000) ++asks;
-  if (asks >= 3) return exact;
+  ExactRun& run = exactAsks_[key];
+  if (run.frame != frame_) run.frames = run.frame == frame_ - 1 ? std::min(run.frames + 1, 1000) : 1;
+  run.frame = frame_;
+  if (run.frames >= 3) return exact;
   int step = SdlDrawer::RasterStep(pixels);
   return step <= MOVING_SIDE ? step : std::max(MOVING_SIDE, SdlDrawer::RasterStep(pixels / 2.5f));
 }

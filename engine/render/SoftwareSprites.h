@@ -92,7 +92,11 @@ class SoftwareSprites {
   const Image* TextImage(const std::string& text, int px, bool bold, int wrap, int align);
   std::unordered_map<std::string, Image> texts_;
   std::unordered_map<unsigned long long, Image> cache_;
-  std::unordered_map<unsigned long long, int> exactAsks_;  // frames a sprite was wanted at one exact size
+  struct ExactRun {
+    int frame = -2;  // the last frame that wanted this exact size
+    int frames = 0;  // frames running that wanted it
+  };
+  std::unordered_map<unsigned long long, ExactRun> exactAsks_;
   Image* StandIn(unsigned id, int side);
   void TakeBackgroundRasters();
   std::unique_ptr<class RasterWorker> worker_;

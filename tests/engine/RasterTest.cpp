@@ -99,8 +99,34 @@ TEST(RasterTest, ASpriteHeldAtAHugeSizeKeepsTheLargestStep) {
   SpriteDraw held;
   held.sprite = s.get();
   held.size = {300, 300};
-  for (int frame = 0; frame < 3; ++frame) sprites.SpriteSide(held);
+  for (int frame = 0; frame < 3; ++frame) {
+    sprites.SpriteSide(held);
+    sprites.EndFrame();
+  }
   EXPECT_EQ(sprites.SpriteSide(held), 300);
+}
+
+// A bubble growing into the thrower passes the same sizes at every throw: each size is wanted for
+// one frame at a time, so it stays on the size steps (a raster per step, not per pixel size); a
+// size held three frames running gets its own raster, however many sprites ask in one frame.
+TEST(RasterTest, OnlyASizeHeldThreeFramesRunningGetsAnExactRaster) {
+  Harness h;
+  SpritePtr s = Sprite::FromSvg("disc", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><circle cx='32' cy='32' r='28'/></svg>");
+  SoftwareSprites sprites;
+  SpriteDraw d;
+  d.sprite = s.get();
+  for (int pass = 0; pass < 4; ++pass)
+    for (int side = 47; side <= 66; ++side) {
+      d.size = {static_cast<float>(side), static_cast<float>(side)};
+      EXPECT_EQ(sprites.SpriteSide(d), SdlDrawer::RasterStep(static_cast<float>(side))) << "pass " << pass << " side " << side;
+      sprites.EndFrame();
+    }
+  d.size = {50, 50};
+  for (int frame = 0; frame < 2; ++frame) {
+    for (int sprite = 0; sprite < 4; ++sprite) EXPECT_EQ(sprites.SpriteSide(d), 56) << "frame " << frame;
+    sprites.EndFrame();
+  }
+  EXPECT_EQ(sprites.SpriteSide(d), 50);
 }
 
 }  // namespace

@@ -366,11 +366,25 @@ void Extent(const SoftwareSprites::Image& img, const SpriteDraw& d, double& ex, 
 }  // namespace
 
 bool SoftwareSprites::Covers(const Image& img, const SpriteDraw& d, const SDL_Rect& r) {
-  if (!img.opaque || d.angle != 0 || d.filled || d.color.a < 1) return false;
+  if (d.angle != 0 || d.filled || d.color.a < 1 || img.w <= 0 || img.h <= 0 || r.w <= 0 || r.h <= 0) return false;
   // Inside the drawn rectangle by a pixel, so edge rounding cannot leave a gap.
   float x0 = d.center.x - d.size.x * 0.5f + 1, x1 = d.center.x + d.size.x * 0.5f - 1;
   float y0 = d.center.y - d.size.y * 0.5f + 1, y1 = d.center.y + d.size.y * 0.5f - 1;
-  return x0 <= r.x && y0 <= r.y && x1 >= r.x + r.w && y1 >= r.y + r.h;
+  if (!(x0 <= r.x && y0 <= r.y && x1 >= r.x + r.w && y1 >= r.y + r.h)) return false;
+  if (img.opaque) return true;
+  // A picture with a see-through edge (a backdrop whose last column is half covered) still covers
+  // a rectangle whose rows all fall in the rows' opaque runs, a texel to spare on every side.
+  const double sx = img.w / d.size.x, sy = img.h / d.size.y;
+  auto u = [&](double x) { return img.w * 0.5 + sx * (x + 0.5 - d.center.x) * (d.flipX ? -1 : 1); };
+  auto v = [&](double y) { return img.h * 0.5 + sy * (y + 0.5 - d.center.y) * (d.flipY ? -1 : 1); };
+  double ua = u(r.x), ub = u(r.x + r.w - 1);
+  double u0 = std::min(ua, ub) - 1, u1 = std::max(ua, ub) + 1;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    double vy = v(y);
+    for (int row = static_cast<int>(std::floor(vy - 1)); row <= static_cast<int>(std::floor(vy + 1)); ++row)
+      if (row < 0 || row >= img.h || u0 < img.opaque0[row] || u1 >= img.opaque1[row]) return false;
+  }
+  return true;
 }
 
 void SoftwareSprites::Bounds(const Image& img, const SpriteDraw& d, int box[4]) {

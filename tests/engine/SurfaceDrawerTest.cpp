@@ -91,28 +91,39 @@ TEST_F(SurfaceDrawerTest, AnUnchangedFrameDrawsNothingAndAMoveDrawsOnlyAroundIt)
 }
 
 // An opaque picture over the whole frame stands in for the clear: nothing of the last frame shows.
+// So does a backdrop whose last column is half covered (its raster has a see-through edge), except
+// where it has a see-through gap: there the clear still comes first.
 TEST_F(SurfaceDrawerTest, AnOpaqueBackgroundLeavesNothingOfTheLastFrame) {
   SpritePtr red = Disc("red", "#e33");
-  SpritePtr sky = Sprite::FromSvg("sky", "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='300'><rect width='200' height='300' fill='#0f0'/></svg>");
-  Scene s;
-  SpriteDraw bg;
-  bg.sprite = sky.get();
-  bg.center = {100, 150};
-  bg.size = {204, 306};
-  for (int frame = 0; frame < 4; ++frame) {
-    SpriteDraw d;
-    d.sprite = red.get();
-    d.center = {40.0f + 30 * frame, 100};
-    d.size = {50, 50};
-    s.sprites = {bg, d};
-    Draw(a, s);
-    a.EndFrame();
-    Draw(b, s);
-    b.EndFrame();
-    ASSERT_EQ(Pixels(tracked), Pixels(full)) << "frame " << frame;
+  const char* skies[] = {
+      "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='300'><rect width='200' height='300' fill='#0f0'/></svg>",
+      "<svg xmlns='http://www.w3.org/2000/svg' width='201' height='300'><rect width='200.5' height='300' fill='#0f0'/></svg>",
+      "<svg xmlns='http://www.w3.org/2000/svg' width='201' height='300'><rect width='120' height='300' fill='#0f0'/>"
+      "<rect x='126' width='74.5' height='300' fill='#0f0'/></svg>",
+  };
+  for (const char* svg : skies) {
+    SpritePtr sky = Sprite::FromSvg("sky", svg);
+    Scene s;
+    SpriteDraw bg;
+    bg.sprite = sky.get();
+    bg.center = {100, 150};
+    bg.size = {204, 306};
+    for (int frame = 0; frame < 6; ++frame) {
+      SpriteDraw d;
+      d.sprite = red.get();
+      d.center = {40.0f + 30 * frame, 100};
+      d.size = {50, 50};
+      s.sprites = {bg, d};
+      Draw(a, s);
+      a.EndFrame();
+      Draw(b, s);
+      b.EndFrame();
+      ASSERT_EQ(Pixels(tracked), Pixels(full)) << svg << " frame " << frame;
+    }
+    Uint32 left = Pixels(tracked)[100 * 200 + 40];  // where the first disc was
+    EXPECT_EQ(left & 0xFFFFFF, 0x00FF00u) << svg;
+    a.Invalidate();
   }
-  Uint32 left = Pixels(tracked)[100 * 200 + 40];  // where the first disc was
-  EXPECT_EQ(left & 0xFFFFFF, 0x00FF00u);
 }
 
 // An opaque fill over the frame (a fade to black) hides what is under it: drawing starts at the

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/platform/Threads.h"
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-RasterWorker::RasterWorker() = default;
+// Three besides the main thread, which keeps drawing.
+RasterWorker::RasterWorker() : helpers_(static_cast<size_t>(std::max(1, platform::ParallelThreads(4) - 1))) {}
 
 RasterWorker::~RasterWorker() {
   {
@@ -17,7 +19,8 @@ RasterWorker::~RasterWorker() {
     stop_ = true;
   }
   wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  for (Helper& h : helpers_)
+    if (h.thread.joinable()) h.thread.join();
   for (Done& d : done_)
     if (d.surface) SDL_FreeSurface(d.surface);
 }
@@ -33,11 +36,14 @@ void RasterWorker::Request(unsigned long long key, std::string svg, int side) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back({key, std::move(svg), side});
-    if (!running_) {
-      if (thread_.joinable()) thread_.join();  // it has left Run and takes the lock no more
-      running_ = true;
-      thread_ = std::thread([this] { Run(); });
-    }
+    if (static_cast<int>(jobs_.size()) > waiting_)
+      for (Helper& h : helpers_) {
+        if (h.running) continue;
+        if (h.thread.joinable()) h.thread.join();  // it has left Run and takes the lock no more
+        h.running = true;
+        h.thread = std::thread([this, &h] { Run(h); });
+        break;
+      }
   }
   wake_.notify_one();
 }
@@ -49,13 +55,16 @@ std::vector<RasterWorker::Done> RasterWorker::TakeDone() {
   return out;
 }
 
-void RasterWorker::Run() {
+void RasterWorker::Run(Helper& self) {
   for (;;) {
     Job job;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      if (!wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !jobs_.empty(); }) || stop_) {
-        running_ = false;
+      ++waiting_;
+      bool woken = wake_.wait_for(lock, std::chrono::seconds(2), [this] { return stop_ || !jobs_.empty(); });
+      --waiting_;
+      if (!woken || stop_) {
+        self.running = false;
         // SDL keeps an error buffer per thread that only this frees.
         SDL_TLSCleanup();
         return;

@@ -1,8 +1,9 @@
 #pragma once
-// Rasterises SVGs on a background thread, so a window resize or a sprite growing to a new size does
-// not stall the frame: the old raster is drawn scaled until the new one is ready. The thread starts
-// with the first request and ends after two seconds without one, so a screen at rest keeps none.
-// Where the platform has no threads (the browser) a request is rasterised at once instead.
+// Rasterises SVGs on background threads, so a window resize or a sprite growing to a new size does
+// not stall the frame: the old raster is drawn scaled until the new one is ready. A thread starts
+// when requests wait and none is free (up to a few: a new scene asks for dozens at once) and ends
+// after two seconds without one, so a screen at rest keeps none. Where the platform has no threads
+// (the browser) a request is rasterised at once instead.
 #include <SDL.h>
 
 #include <condition_variable>
@@ -36,14 +37,18 @@ class RasterWorker {
     std::string svg;
     int side;
   };
-  void Run();
+  struct Helper {
+    std::thread thread;
+    bool running = false;
+  };
+  void Run(Helper& self);
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
   bool stop_ = false;
-  bool running_ = false;
-  std::thread thread_;
+  int waiting_ = 0;  // helpers idle, waiting for a job
+  std::vector<Helper> helpers_;
 };
 
 }  // namespace engine

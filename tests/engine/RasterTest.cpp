@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <limits>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "engine/Harness.h"
 #include "engine/Resources.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/SdlDrawer.h"
 #include "engine/render/SoftwareSprites.h"
 
@@ -74,6 +77,27 @@ TEST(RasterTest, SoftwareSpritesStandInAtOnceAndTheirOwnSizeWhenReady) {
   }
   EXPECT_EQ(h.log().Count(LogLevel::Error), 1);
   Resources::ResetRoots();
+}
+
+// A scene's first frame asks for dozens of rasters at once: the worker's threads make every one,
+// each under its own key, burst after burst.
+TEST(RasterTest, TheWorkerMakesEveryRasterOfABurstOfRequests) {
+  Harness h;
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='32'><rect width='64' height='32'/></svg>";
+  RasterWorker worker;
+  for (int burst = 0; burst < 2; ++burst) {
+    std::map<unsigned long long, int> got;
+    for (int side = 10; side < 40; ++side) worker.Request(static_cast<unsigned long long>(side), svg, side);
+    for (int i = 0; i < 1000 && got.size() < 30; ++i) {
+      for (RasterWorker::Done& d : worker.TakeDone()) {
+        got[d.key] = d.surface ? d.surface->w : -1;
+        if (d.surface) SDL_FreeSurface(d.surface);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(got.size(), 30u) << "burst " << burst;
+    for (auto [key, w] : got) EXPECT_EQ(w, static_cast<int>(key)) << "burst " << burst;
+  }
 }
 
 TEST(RasterTest, SizeStepsGrowWithTheSize) {

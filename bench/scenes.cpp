@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include "content/Scenes.h"
 #include "engine/Engine.h"
@@ -29,10 +31,12 @@ double Micros() {
   return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
 }
 
-// A fresh engine (cold caches) drawing at 1080 x 1920.
+// A fresh engine (cold caches) drawing at 1080 x 1920; likeTheWindow: as the software window draws
+// (changes only, rasters made in the background), else every raster made when first drawn.
 struct Stage {
-  explicit Stage(bool draw = true) : harness(3), renderer(1080, 1920) {
+  explicit Stage(bool draw = true, bool likeTheWindow = false) : harness(3), renderer(1080, 1920) {
     engine::Screen::SetSize(1080, 1920);
+    if (likeTheWindow) renderer.DrawLikeTheWindow();
     if (draw) engine::Graphics::SetActiveRenderer(&renderer);
     Utilities::PlayerPrefs::Reload();
     GlobalData::Reset();
@@ -73,12 +77,15 @@ void BM_LaunchToHomeUsable(benchmark::State& state) {
 BENCHMARK(BM_LaunchToHomeUsable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From the home screen: the map scene built, its window of pieces laid out and its first frame
-// drawn (the design's 0.2 s settle in game time is not counted: only the frames' own time is).
+// drawn (the design's 0.2 s settle in game time is not counted: only the frames' own time is),
+// drawn as the software window draws it. sharp_ms: from the start until no sprite is drawn from a
+// stand-in any more, with the frames after the load paced a millisecond apart (in the game the
+// load's frames alone take about 230 ms of game time, and then the fade-in starts).
 void BM_MapLoad(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     engine::Engine::Reset();
-    auto stage = std::make_unique<Stage>();
+    auto stage = std::make_unique<Stage>(true, true);
     for (int n = 1; n <= 149; ++n) Progress::RecordWin(n, 2, 1000, 0);
     stage->harness.LoadScene("HomeScene");
     stage->harness.RunFrames(1);
@@ -98,7 +105,13 @@ void BM_MapLoad(benchmark::State& state) {
       busy += Micros() - f0;
     }
     state.counters["map_load_ms"] = busy / 1e3;
+    if (!LevelSelectController::FinishedSetup) state.SkipWithError("the map did not finish its setup");
     state.PauseTiming();
+    for (int i = 0; i < 3000 && stage->renderer.standIns() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      stage->harness.RunFrames(1);
+    }
+    state.counters["sharp_ms"] = (Micros() - t0) / 1e3;
     stage.reset();
     state.ResumeTiming();
   }

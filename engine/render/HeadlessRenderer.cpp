@@ -24,6 +24,15 @@ HeadlessRenderer::~HeadlessRenderer() {
 
 bool HeadlessRenderer::ok() const { return drawer_ != nullptr; }
 
+void HeadlessRenderer::DrawLikeTheWindow() {
+  if (!drawer_) return;
+  drawer_->SetDamageTracking(true);
+  drawer_->SetBackgroundRaster(true);
+  drawer_->SetBudget(static_cast<std::size_t>(width_) * height_ * 4 * 3);
+}
+
+int HeadlessRenderer::standIns() const { return drawer_ ? drawer_->standIns() : 0; }
+
 void HeadlessRenderer::BeginFrame(Color clear) {
   if (drawer_) drawer_->BeginFrame(clear);
 }

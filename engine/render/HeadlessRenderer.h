@@ -17,6 +17,12 @@ class HeadlessRenderer : public Renderer {
   HeadlessRenderer(int width, int height);
   ~HeadlessRenderer() override;
   bool ok() const;
+  // Draws as the software window does: only where the frame changed, new rasters made on a
+  // background thread with stand-ins drawn meanwhile, rasters kept for about three screens.
+  // Benchmarks use it to time the path the game takes; tests keep every raster made at once.
+  void DrawLikeTheWindow();
+  // Sprites the last frame drew from a stand-in (0 once every raster has been made).
+  int standIns() const;
 
   int width() const override { return width_; }
   int height() const override { return height_; }

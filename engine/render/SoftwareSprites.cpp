@@ -180,6 +180,7 @@ const SoftwareSprites::Image* SoftwareSprites::Use(const Sprite& s, int side) {
   auto it = cache_.find(Key(s.id(), side));
   Image* img = it != cache_.end() ? &it->second : StandIn(s.id(), side);
   if (!img) return nullptr;
+  if (it == cache_.end()) ++standInsNow_;
   img->lastUsed = frame_;
   return img->w > 0 ? img : nullptr;
 }
@@ -311,6 +312,8 @@ void SoftwareSprites::EndFrame() {
     cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop) + budget_.Evict(texts_, frame_, bytes, drop);
     if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
   }
+  standIns_ = standInsNow_;
+  standInsNow_ = 0;
   ++frame_;
 }
 

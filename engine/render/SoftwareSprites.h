@@ -42,6 +42,8 @@ class SoftwareSprites {
   // Makes, or asks for, the rasters of the frame's sprite draws; then Use finds each one.
   void Prepare(const std::vector<std::pair<const Sprite*, int>>& wanted);
   const Image* Use(const Sprite& s, int side);
+  // Draws of the last frame that had a stand-in instead of their own raster.
+  int standIns() const { return standIns_; }
   // A text as a sprite draw of its white raster; false when there is nothing to draw.
   bool TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& out);
   // Queued draws land, in order, at Flush.
@@ -102,6 +104,7 @@ class SoftwareSprites {
   std::unique_ptr<class RasterWorker> worker_;
   std::unordered_set<unsigned long long> requested_;  // in the worker's hands
   int frame_ = 0;
+  int standIns_ = 0, standInsNow_ = 0;
   CacheBudget budget_;
   std::size_t cachedBytes_ = 0;
 };

@@ -45,6 +45,8 @@ class SurfaceDrawer {
   // See SoftwareSprites::SetBackgroundRaster.
   void SetBackgroundRaster(bool on) { sprites_.SetBackgroundRaster(on); }
   void SceneChanged();
+  // Sprites the last frame drew from a stand-in while their own raster was being made.
+  int standIns() const { return sprites_.standIns(); }
   // Pixels drawn again by the last frame that drew.
   long long lastDrawnArea() const { return drawnArea_; }
 

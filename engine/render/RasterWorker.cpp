@@ -11,7 +11,7 @@
 namespace engine {
 
 // Three besides the main thread, which keeps drawing.
-RasterWorker::RasterWorker() : helpers_(static_cast<size_t>(std::max(1, platform::ParallelThreads(4) - 1))) {}
+RasterWorker::RasterWorker(Finish finish) : finish_(std::move(finish)), helpers_(static_cast<size_t>(std::max(1, platform::ParallelThreads(4) - 1))) {}
 
 RasterWorker::~RasterWorker() {
   {
@@ -28,9 +28,10 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::Request(unsigned long long key, std::string svg, int side) {
   if (!platform::HelperThreadsAvailable()) {
     // No thread to hand it to: rasterised now, taken at the next TakeDone like a finished job.
-    SDL_Surface* surf = Rasterizer::Svg(svg, side);
+    Done d{key, Rasterizer::Svg(svg, side), {}};
+    if (finish_) finish_(d);
     std::lock_guard<std::mutex> lock(mutex_);
-    done_.push_back({key, surf});
+    done_.push_back(std::move(d));
     return;
   }
   {
@@ -72,9 +73,10 @@ void RasterWorker::Run(Helper& self) {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    SDL_Surface* surf = Rasterizer::Svg(job.svg, job.side);
+    Done d{job.key, Rasterizer::Svg(job.svg, job.side), {}};
+    if (finish_) finish_(d);
     std::lock_guard<std::mutex> lock(mutex_);
-    done_.push_back({job.key, surf});
+    done_.push_back(std::move(d));
   }
 }
 

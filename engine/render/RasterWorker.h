@@ -6,8 +6,10 @@
 // (the browser) a request is rasterised at once instead.
 #include <SDL.h>
 
+#include <any>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,9 +22,14 @@ class RasterWorker {
   struct Done {
     unsigned long long key;
     SDL_Surface* surface;  // null when the SVG could not be read
+    std::any made;         // what the finishing step made of it
   };
+  // Runs on the worker's thread with each raster made, for the owner's own conversion of it
+  // (work that would otherwise stall a frame on the main thread); it may free the surface and
+  // set it to null.
+  using Finish = std::function<void(Done&)>;
 
-  RasterWorker();
+  explicit RasterWorker(Finish finish = nullptr);
   ~RasterWorker();
   RasterWorker(const RasterWorker&) = delete;
   RasterWorker& operator=(const RasterWorker&) = delete;
@@ -42,6 +49,7 @@ class RasterWorker {
     bool running = false;
   };
   void Run(Helper& self);
+  Finish finish_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;

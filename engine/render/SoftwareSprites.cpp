@@ -128,7 +128,17 @@ unsigned long long Key(unsigned id, int side) { return (static_cast<unsigned lon
 }  // namespace
 
 void SoftwareSprites::SetBackgroundRaster(bool on) {
-  if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+  // Premultiplying a raster and finding its spans costs as much as a frame for a screen-sized
+  // picture: the worker does it too.
+  auto finish = [](RasterWorker::Done& d) {
+    if (!d.surface) return;
+    Image img;
+    Fill(img, d.surface);
+    SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
+    d.made = std::move(img);
+  };
+  if (on && !worker_) worker_ = std::make_unique<RasterWorker>(finish);
   if (!on) {
     worker_.reset();
     requested_.clear();
@@ -139,12 +149,12 @@ void SoftwareSprites::TakeBackgroundRasters() {
   for (RasterWorker::Done& d : worker_->TakeDone()) {
     requested_.erase(d.key);
     auto [it, fresh] = cache_.try_emplace(d.key);
-    it->second.lastUsed = frame_;
-    if (fresh && d.surface) {
-      Fill(it->second, d.surface);
+    Image* made = std::any_cast<Image>(&d.made);
+    if (fresh && made) {  // an unreadable SVG stays an empty entry: asked once
+      it->second = std::move(*made);
       cachedBytes_ += it->second.px.size() * 4;
     }
-    if (d.surface) SDL_FreeSurface(d.surface);  // an unreadable SVG stays an empty entry: asked once
+    it->second.lastUsed = frame_;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -22,6 +23,7 @@
 #include "engine/platform/AcceleratedWindowRenderer.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SurfaceWindowRenderer.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -179,7 +181,18 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
   // A window made for OpenGL from the start: SDL would otherwise destroy the first window and map
   // a second one when the renderer comes.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (accelerated ? SDL_WINDOW_OPENGL : 0);
-  s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  WindowSize first{width, height};
+#if !defined(__EMSCRIPTEN__)
+  // The frame's height is not known before the window exists; 40 px covers the usual title bars.
+  constexpr int kTitleBar = 40;
+  if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    first = FitWindow(first, {usable.w, usable.h}, kTitleBar);
+    if (first.h != height)
+      Debug::Log("Window: the desktop has " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+                 " free; opening at " + std::to_string(first.w) + "x" + std::to_string(first.h));
+  }
+#endif
+  s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.w, first.h, flags);
   if (!s.window) return fail(std::string("cannot create the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(s.window, width / 4, height / 4);
   if (accelerated) {

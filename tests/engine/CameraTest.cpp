@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Harness.h"
 #include "engine/Screen.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/render/Camera.h"
 
@@ -88,6 +89,25 @@ TEST(LetterboxTest, KeepsTheAspectCentredInAnyWindow) {
     EXPECT_EQ(v.y, c.want.y) << c.w << "x" << c.h;
     EXPECT_EQ(v.w, c.want.w) << c.w << "x" << c.h;
     EXPECT_EQ(v.h, c.want.h) << c.w << "x" << c.h;
+  }
+}
+
+TEST(WindowFitTest, TheFirstWindowFitsTheDesktopKeepingItsShape) {
+  struct Case {
+    WindowSize usable;
+    WindowSize want;
+  } cases[] = {
+      {{1920, 1080}, {540, 960}},  // room enough: the game's own size
+      {{1920, 1000}, {540, 960}},  // exactly room for the window and its title bar
+      {{1366, 728}, {387, 688}},   // a laptop's screen under its panel
+      {{800, 600}, {315, 560}},
+      {{400, 1920}, {400, 711}},   // a narrow screen: its width decides
+      {{100, 100}, {135, 240}},    // never under a quarter of the game's size
+      {{0, 0}, {540, 960}},        // unknown: the game's own size
+  };
+  for (const Case& c : cases) {
+    WindowSize got = FitWindow({540, 960}, c.usable, 40);
+    EXPECT_EQ(got, c.want) << c.usable.w << "x" << c.usable.h << " gave " << got.w << "x" << got.h;
   }
 }
 

@@ -341,7 +341,9 @@ TEST(Lanterns, APoweredBubbleStillRunsItsOverlay) {
     EXPECT_EQ(s.gc()->AddedShootBubble, 0) << c.name;
     EXPECT_EQ(s.gc()->ReduedShootBubble, 0) << c.name;
     EXPECT_EQ(s.gc()->BubblesLeft(), supply + c.supplyChange) << c.name;
-    if (c.subID == 62) EXPECT_GE(s.water(lantern->type)->fillAmount(), Bottle::FULL) << c.name;
+    if (c.subID == 62) {
+      EXPECT_GE(s.water(lantern->type)->fillAmount(), Bottle::FULL) << c.name;
+    }
   }
 }
 

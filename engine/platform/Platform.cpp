@@ -185,7 +185,9 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
 #if !defined(__EMSCRIPTEN__)
   // The frame's height is not known before the window exists; 40 px covers the usual title bars.
   constexpr int kTitleBar = 40;
-  if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+  // A display without a screen (the dummy driver of the tests) has no desktop to fit.
+  SDL_Rect usable{};
+  if (driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     first = FitWindow(first, {usable.w, usable.h}, kTitleBar);
     if (first.h != height)
       Debug::Log("Window: the desktop has " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +

@@ -77,11 +77,14 @@ void BM_LaunchToHomeUsable(benchmark::State& state) {
 BENCHMARK(BM_LaunchToHomeUsable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From the home screen: the map scene built, its window of pieces laid out and its first frame
-// drawn (the design's 0.2 s settle in game time is not counted: only the frames' own time is),
-// drawn as the software window draws it. sharp_ms: from the start until no sprite is drawn from a
-// stand-in any more, with the frames after the load paced a millisecond apart (in the game the
-// load's frames alone take about 230 ms of game time, and then the fade-in starts).
+// drawn, drawn as the software window draws it; map_load_ms sums the frames' own time until the
+// setup is finished (the design's 0.2 s settle in game time is not counted). The frames come at
+// the window's 60 a second, so the rasters the background worker makes meanwhile land within the
+// load as they do in the game. sharp_ms: from the start until no sprite is drawn from a stand-in
+// any more; stand_ins_at_setup: sprites still drawn from one when the setup finished (the fade-in
+// starts then).
 void BM_MapLoad(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
     state.PauseTiming();
     engine::Engine::Reset();
@@ -90,28 +93,31 @@ void BM_MapLoad(benchmark::State& state) {
     stage->harness.LoadScene("HomeScene");
     stage->harness.RunFrames(1);
     state.ResumeTiming();
-    double busy = 0;
+    double busy = 0, sharp = 0;
     double t0 = Micros();
-    stage->harness.LoadScene("LevelSelect");
-    double built = Micros();
-    stage->harness.RunFrames(1);
-    busy += Micros() - t0;
-    state.counters["build_ms"] = (built - t0) / 1e3;
-    state.counters["first_frame_ms"] = (Micros() - built) / 1e3;
-    // The frames until the pieces are laid out, each timed on its own.
-    for (int i = 0; i < 60 && !LevelSelectController::FinishedSetup; ++i) {
+    Clock::time_point tick = Clock::now();
+    auto frame = [&] {
       double f0 = Micros();
       stage->harness.RunFrames(1);
       busy += Micros() - f0;
-    }
+      if (!sharp && stage->renderer.standIns() == 0) sharp = Micros() - t0;
+      tick += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(tick);
+    };
+    stage->harness.LoadScene("LevelSelect");
+    double built = Micros();
+    busy += built - t0;
+    frame();
+    state.counters["build_ms"] = (built - t0) / 1e3;
+    state.counters["first_frame_ms"] = busy / 1e3 - (built - t0) / 1e3;
+    // The frames until the pieces are laid out.
+    for (int i = 0; i < 60 && !LevelSelectController::FinishedSetup; ++i) frame();
     state.counters["map_load_ms"] = busy / 1e3;
+    state.counters["stand_ins_at_setup"] = stage->renderer.standIns();
     if (!LevelSelectController::FinishedSetup) state.SkipWithError("the map did not finish its setup");
     state.PauseTiming();
-    for (int i = 0; i < 3000 && stage->renderer.standIns() > 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      stage->harness.RunFrames(1);
-    }
-    state.counters["sharp_ms"] = (Micros() - t0) / 1e3;
+    for (int i = 0; i < 180 && !sharp; ++i) frame();
+    state.counters["sharp_ms"] = sharp / 1e3;
     stage.reset();
     state.ResumeTiming();
   }

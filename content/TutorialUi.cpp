@@ -45,8 +45,9 @@ engine::Prefab ArrowTemplate() {
 void BuildTutorials(GameplayController* gc, GameSceneController* scene, BubblePrefabManager* catalogue) {
   GameObject* host = GameObject::Create("TutorialController");
   host->transform().localPosition = {0, 0, -3};
-  // The first child is the presenter, shown beside the picture panel.
-  engine::SpriteRenderer* paw = ui::Sprite("Presenter", host, "art/tutorial_hand", {0.9f, 0.9f}, {2.0f, -1.85f, -3},
+  // The first child is the presenter, pointing up at the picture panel from below; right of the
+  // middle it stays clear of the arrows the lessons place (walls, lanterns, the swap).
+  engine::SpriteRenderer* paw = ui::Sprite("Presenter", host, "art/tutorial_hand", {0.9f, 0.9f}, {1.0f, -1.85f, -3},
                                            kOrder + 3);
   paw->transform().localEulerAngles = {0, 0, 20};
   auto* tut = host->AddComponent<TutorialController>();

@@ -1,9 +1,13 @@
 // Tutorials in the real game scene: shown at their moment, waiting as told, and never leaving the
 // level locked.
+#include <algorithm>
+#include <string>
+
 #include "PlayFixture.h"
 #include "bubble/BoosterManager.h"
 #include "bubble/Bottle.h"
 #include "engine/PlatformPrefs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
@@ -217,6 +221,50 @@ TEST(TutorialPlay, TheControllerFindsItsObjectsByName) {
   engine::GameObject* presenter = tut->transform().GetChild(0)->gameObject();
   EXPECT_EQ(tut->FindChildByName(presenter->name), presenter);
   EXPECT_EQ(tut->FindChildByName("nothing"), nullptr);
+}
+
+// The paw that presents a picture lesson never covers an arrow of the lesson (the walls of the
+// bounce lesson, the lantern, the swap), however the arrows bob.
+TEST(TutorialPlay, ThePresentingPawStandsClearOfTheLessonsArrows) {
+  struct Box {
+    float x0, y0, x1, y1;
+  };
+  auto boxOf = [](engine::SpriteRenderer* r) {
+    engine::Vector2 size = r->baseSize();
+    Box b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (float u : {0.0f, 1.0f})
+      for (float v : {0.0f, 1.0f}) {
+        engine::Vector3 c = r->transform().TransformPoint({(u - r->pivot.x) * size.x, (v - r->pivot.y) * size.y, 0});
+        b = {std::min(b.x0, c.x), std::min(b.y0, c.y), std::max(b.x1, c.x), std::max(b.y1, c.y)};
+      }
+    return b;
+  };
+  for (int level : {3, 4, 5}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    TutorialScene s(level);
+    ASSERT_TRUE(s.WaitForPlay());
+    ASSERT_TRUE(s.PanelShown());
+    auto* paw = s.tut()->transform().GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(paw, nullptr);
+    ASSERT_TRUE(s.harness.RunUntil([paw] { return paw->gameObject()->activeInHierarchy(); }, 3 * FPS));
+    int arrows = 0;
+    for (int frame = 0; frame < FPS; ++frame) {
+      s.harness.RunFrames(1);
+      Box p = boxOf(paw);
+      engine::Transform& holder = *s.tut()->arrow->transform().parent();
+      for (int i = 0; i < holder.childCount(); ++i) {
+        engine::GameObject* a = holder.GetChild(i)->gameObject();
+        auto* r = a->GetComponent<engine::SpriteRenderer>();
+        if (a == s.tut()->helpContent || !r || !a->activeInHierarchy()) continue;
+        ++arrows;
+        Box b = boxOf(r);
+        bool apart = b.x1 <= p.x0 || p.x1 <= b.x0 || b.y1 <= p.y0 || p.y1 <= b.y0;
+        ASSERT_TRUE(apart) << "arrow " << i << " at (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1
+                           << "), paw at (" << p.x0 << ", " << p.y0 << ")-(" << p.x1 << ", " << p.y1 << ")";
+      }
+    }
+    EXPECT_GT(arrows, 0) << "the lesson shows its arrows";
+  }
 }
 
 }  // namespace

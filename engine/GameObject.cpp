@@ -31,15 +31,22 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 bool GameObject::activeInHierarchy() const {
+  if (activeChecked_ == hierarchyEdits_) return activeCached_;
+  activeCached_ = true;
   for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+    if (!t->gameObject()->activeSelf_) {
+      activeCached_ = false;
+      break;
+    }
+  activeChecked_ = hierarchyEdits_;
+  return activeCached_;
 }
 
 void GameObject::SetActive(bool value) {
   if (value == activeSelf_ || destroyed_) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = value;
+  ++hierarchyEdits_;
   OnHierarchyActiveMaybeChanged(wasActive);
 }
 

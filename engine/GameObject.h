@@ -106,6 +106,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;
+  // activeInHierarchy as last walked, good while no object has been switched or moved in the tree
+  // since (the logic tick asks it of every component 60 times a second).
+  static inline unsigned long long hierarchyEdits_ = 1;
+  mutable unsigned long long activeChecked_ = 0;
+  mutable bool activeCached_ = false;
   bool destroyed_ = false;
   bool destroyPending_ = false;
   bool underConstruction_ = false;

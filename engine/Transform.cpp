@@ -103,6 +103,7 @@ void Transform::DetachFromParent() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  ++GameObject::hierarchyEdits_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -114,6 +115,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = newParent;
+  ++GameObject::hierarchyEdits_;
   if (newParent) newParent->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);

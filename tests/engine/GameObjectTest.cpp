@@ -80,6 +80,36 @@ TEST_F(LifeCycleTest, DeactivatingParentCascadesAndActiveSelfStays) {
   EXPECT_EQ(GameObject::Find("child"), child);
 }
 
+// The answer is kept between edits of the tree: every kind of edit must show in every object below
+// it at once (a grandchild asked before and after each edit).
+TEST_F(LifeCycleTest, ActiveInHierarchyFollowsEveryEditOfTheTree) {
+  auto* root = GameObject::Create("root");
+  auto* other = GameObject::Create("other");
+  auto* mid = GameObject::Create("mid", &root->transform());
+  auto* leaf = GameObject::Create("leaf", &mid->transform());
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(mid->activeInHierarchy());
+  mid->transform().SetParent(&other->transform());  // away from the switched-off root
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  other->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform().SetParent(nullptr);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  leaf->transform().SetParent(&root->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  leaf->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(root->activeInHierarchy());
+  auto* late = GameObject::Create("late", &other->transform());
+  EXPECT_FALSE(late->activeInHierarchy());
+  other->SetActive(true);
+  EXPECT_TRUE(late->activeInHierarchy());
+}
+
 TEST_F(LifeCycleTest, DestroyIsDeferredToEndOfFrameAndRefsExpire) {
   auto* o = GameObject::Create("doomed");
   auto* p = o->AddComponent<Probe>("d");

@@ -179,7 +179,10 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
   for (auto [sprite, side] : wanted) {
     unsigned long long key = Key(sprite->id(), side);
     if (side <= 0 || cache_.count(key)) continue;
-    if (requested_.insert(key).second) worker_->Request(key, sprite->svg(), side);
+    if (requested_.insert(key).second) {
+      worker_->Request(key, sprite->svg(), side);
+      sides_[sprite->id()].push_back(side);
+    }
     if (!StandIn(sprite->id(), side)) quick.push_back({sprite, std::max(16, side / 4)});
   }
   RasterAll(quick);
@@ -259,6 +262,7 @@ void SoftwareSprites::RasterAll(const std::vector<std::pair<const Sprite*, int>>
     }
     img = std::move(j.img);
     cachedBytes_ += img.px.size() * 4;
+    if (worker_) sides_[j.sprite->id()].push_back(j.side);
   }
 }
 
@@ -276,7 +280,29 @@ int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
   run.frame = frame_;
   if (run.frames >= 3) return exact;
   int step = SdlDrawer::RasterStep(pixels);
-  return step <= MOVING_SIDE ? step : std::max(MOVING_SIDE, SdlDrawer::RasterStep(pixels / 2.5f));
+  if (step > MOVING_SIDE) return std::max(MOVING_SIDE, SdlDrawer::RasterStep(pixels / 2.5f));
+  return worker_ ? PassingSide(s, pixels, step) : step;
+}
+
+// A popup growing in passes a new size step every frame, and each step asked of the worker was
+// ready about when the popup had grown past it. So a size between steps is drawn from a raster of
+// the sprite already made or asked for that is at most half as large again (scaled down); failing
+// that, a growing sprite asks for one a fifth larger than it needs, which its next frames find too.
+int SoftwareSprites::PassingSide(const Sprite& s, float pixels, int step) {
+  unsigned long long key = Key(s.id(), step);
+  if (cache_.count(key) || requested_.count(key)) return step;
+  int best = 0;
+  bool smaller = false;  // a smaller one: the sprite is growing (or drawn at several sizes)
+  auto found = sides_.find(s.id());
+  if (found != sides_.end())
+    for (int side : found->second) {
+      if (!cache_.count(Key(s.id(), side)) && !requested_.count(Key(s.id(), side))) continue;
+      if (side < pixels) smaller = true;
+      if (side >= pixels && side <= pixels * 1.5f && (!best || side < best)) best = side;
+    }
+  if (best) return best;
+  int ahead = SdlDrawer::RasterStep(pixels * 1.2f);
+  return smaller && ahead <= MOVING_SIDE ? ahead : step;
 }
 
 // A text as a white premultiplied image; tinting happens when it is drawn.
@@ -321,6 +347,11 @@ void SoftwareSprites::EndFrame() {
     auto drop = [](Image&) {};
     cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop) + budget_.Evict(texts_, frame_, bytes, drop);
     if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
+    if (worker_) {
+      sides_.clear();
+      for (const auto& [key, img] : cache_) sides_[static_cast<unsigned>(key >> 32)].push_back(static_cast<int>(key & 0xffffffffu));
+      for (unsigned long long key : requested_) sides_[static_cast<unsigned>(key >> 32)].push_back(static_cast<int>(key & 0xffffffffu));
+    }
   }
   standIns_ = standInsNow_;
   standInsNow_ = 0;

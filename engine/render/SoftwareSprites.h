@@ -103,6 +103,10 @@ class SoftwareSprites {
   void TakeBackgroundRasters();
   std::unique_ptr<class RasterWorker> worker_;
   std::unordered_set<unsigned long long> requested_;  // in the worker's hands
+  // Window use: the raster sides of each sprite made or asked for (stale ones are harmless: they
+  // are looked up in the cache again), rebuilt when the cache is swept.
+  std::unordered_map<unsigned, std::vector<int>> sides_;
+  int PassingSide(const Sprite& s, float pixels, int step);
   int frame_ = 0;
   int standIns_ = 0, standInsNow_ = 0;
   CacheBudget budget_;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -106,6 +107,34 @@ TEST(RasterTest, SizeStepsGrowWithTheSize) {
   // An animation file may scale a picture by any finite number: beyond an int's range as well.
   for (float far : {3e9f, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
     EXPECT_EQ(SdlDrawer::RasterStep(far), 4096) << far;
+}
+
+// A popup growing in and shrinking away on the software window passes a size step a frame: it is
+// drawn from a few rasters, each at least as large as the drawn size and at most half as large
+// again, instead of asking the worker for every step on the way.
+TEST(RasterTest, AGrowingOrShrinkingSpriteSharesAFewRasters) {
+  Harness h;
+  SpritePtr s = Sprite::FromSvg("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect x='4' y='4' width='56' height='56' rx='8'/></svg>");
+  SoftwareSprites sprites;
+  sprites.SetBackgroundRaster(true);
+  std::vector<float> sizes;
+  for (float px = 144; px <= 320; px += 16) sizes.push_back(px);
+  for (float px = 176; px >= 24; px -= 16) sizes.push_back(px);
+  std::set<int> sides, steps;
+  for (float px : sizes) {
+    SpriteDraw d;
+    d.sprite = s.get();
+    d.size = {px, px};
+    int side = sprites.SpriteSide(d);
+    EXPECT_GE(side, px);
+    EXPECT_LE(side, px * 1.5f);
+    sides.insert(side);
+    steps.insert(SdlDrawer::RasterStep(px));
+    sprites.Prepare({{s.get(), side}});
+    EXPECT_TRUE(sprites.Use(*s, side)) << px;
+    sprites.EndFrame();
+  }
+  EXPECT_LE(sides.size() * 2, steps.size());
 }
 
 // A picture held at one size gets a raster of exactly that size, but never one larger than the

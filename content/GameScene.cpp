@@ -259,7 +259,9 @@ void BuildGameScene() {
 
   // HUD.
   GameObject* hud = Canvas("HUD", 0);
-  engine::UIImage* bar = ui::Image("TopBar", hud, "art/hud_topbar", {0.5f, 1}, {480, 100}, {0, -50});
+  // An endless run has no kits: its bar has no kit counter's pill.
+  engine::UIImage* bar = ui::Image("TopBar", hud, endless ? "art/hud_topbar_endless" : "art/hud_topbar", {0.5f, 1},
+                                   {480, 100}, {0, -50});
   GameObject* top = bar->gameObject();
   gc->txtScore = ui::Text("txtScore", top, "0", 24, {0.5f, 0.5f}, {150, 34}, {-140, 17});
   // Label and number are one localised text ("Level {0}").
@@ -268,8 +270,7 @@ void BuildGameScene() {
   gc->puzzleOnlyHUD.emplace_back(ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17})->gameObject());
   gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
   gc->puzzleOnlyHUD.emplace_back(gc->txtTarget->gameObject());
-  // The endless mode's best score and combo count, where the star bar is in a level (the kit
-  // counter's pill has the bar picture's kit face in it).
+  // The endless mode's best score and combo count, where the star bar is in a level.
   gc->txtEndlessBest = ui::Text("txtEndlessBest", top, "", 18, {0.5f, 0.5f}, {190, 30}, {-60, -24}, kGold);
   gc->txtCombo = ui::Text("txtCombo", top, "", 20, {0.5f, 0.5f}, {160, 30}, {130, -24});
   if (!endless) {

@@ -449,16 +449,27 @@ def ribbon_banner(s):
 
 # -- HUD -----------------------------------------------------------------------------------------------
 
-@asset("hud_topbar", 720, 150, U, "top bar of the game screen behind score, star bar and moves",
-       "score text at (150,50); star bar slot x 104-616, y 80-144; kit counter at (620,50)")
-def hud_topbar(s):
+def topbar(s, kit_pill):
     s.path("M0,0H720V112Q720,140 692,140H28Q0,140 0,112Z", fill=OUTLINE)
     g = s.lin(0, 0, 0, 134, [(0, "#8a5aff"), (1, "#4a22a8")])
     s.path("M0,0H720V106Q720,132 694,132H26Q0,132 0,106Z", fill=g)
     s.rect(16, 8, 688, 20, rx=10, fill="#ffffff", opacity=0.18)
     s.rect(60, 24, 190, 48, rx=24, fill="#2a1266", opacity=0.65)
-    s.rect(540, 24, 160, 48, rx=24, fill="#2a1266", opacity=0.65)
-    icons.kitten_head(s, 566, 52, 18)
+    if kit_pill:
+        s.rect(540, 24, 160, 48, rx=24, fill="#2a1266", opacity=0.65)
+
+
+@asset("hud_topbar", 720, 150, U, "top bar of the game screen behind score, star bar and moves",
+       "score text at (150,50); star bar slot x 104-616, y 80-144; kit counter at (620,50), its kit "
+       "face drawn by the game over the pill")
+def hud_topbar(s):
+    topbar(s, True)
+
+
+@asset("hud_topbar_endless", 720, 150, U, "top bar of the endless run: no kits, so no kit counter",
+       "score text at (150,50); best score and combo in the star bar's row")
+def hud_topbar_endless(s):
+    topbar(s, False)
 
 
 @asset("hud_moves", 160, 160, U, "bubbles-left counter beside the thrower", "number drawn at (80,92)")

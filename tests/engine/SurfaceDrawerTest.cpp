@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -195,22 +196,35 @@ TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {
   }
 }
 
-TEST(DirtyTilesTest, RunsOfTilesMergeDownTheRowsAndMostOfTheFrameIsAll) {
+// A few changes come out as their own boxes, clipped, merged where one rectangle costs no more than
+// two; many come out as runs of 16-pixel tiles merged down the rows; most of the frame is all of it.
+TEST(DirtyTilesTest, FewBoxesMergeWhereItPaysManyBecomeTilesMostIsAll) {
   constexpr int T = DirtyTiles::kTile;
+  auto rects = [](const DirtyTiles& t) {
+    std::vector<std::vector<int>> out;
+    for (const SDL_Rect& r : t.Rects()) out.push_back({r.x, r.y, r.w, r.h});
+    std::sort(out.begin(), out.end());
+    return out;
+  };
   DirtyTiles t;
-  t.Reset(6 * T + 4, 6 * T + 4);  // the last tiles are cut by the frame's edge
+  t.Reset(400, 600);
   EXPECT_TRUE(t.empty());
-  t.Add(-10, -10, 5, 5);                      // clipped to the frame: one tile
-  t.Add(4 * T + 2, 4 * T + 2, 7 * T, 7 * T);  // three tiles wide and high, cut at the edge: one rectangle
-  t.Add(500 * T, 0, 600 * T, 10);             // outside: ignored
-  std::vector<SDL_Rect> r = t.Rects();
-  ASSERT_EQ(r.size(), 2u);
-  EXPECT_EQ((std::vector<int>{r[0].x, r[0].y, r[0].w, r[0].h}), (std::vector<int>{0, 0, T, T}));
-  EXPECT_EQ((std::vector<int>{r[1].x, r[1].y, r[1].w, r[1].h}), (std::vector<int>{4 * T, 4 * T, 2 * T + 4, 2 * T + 4}));
+  t.Add(-10, -10, 5, 5);          // clipped to the frame
+  t.Add(380, 590, 420, 640);      // cut at the edge
+  t.Add(5000, 0, 6000, 10);       // outside: ignored
+  t.Add(100, 100, 148, 148);      // a bubble's old box...
+  t.Add(104, 88, 152, 136);       // ...and its new one: one rectangle
+  t.Add(300, 100, 340, 140);      // far from the rest: its own
+  EXPECT_EQ(rects(t), (std::vector<std::vector<int>>{{0, 0, 5, 5}, {100, 88, 52, 60}, {300, 100, 40, 40}, {380, 590, 20, 10}}));
+
+  t.Reset(400, 600);
+  for (int i = 0; i < DirtyTiles::kMaxBoxes + 1; ++i) t.Add(i * 12 + 2, 2 * T + 3, i * 12 + 6, 2 * T + 5);
+  EXPECT_EQ(rects(t), (std::vector<std::vector<int>>{{0, 2 * T, 19 * T, T}}));  // one run of tiles
+
+  t.Reset(6 * T + 4, 6 * T + 4);
+  t.Add(4 * T + 2, 4 * T + 2, 7 * T, 7 * T);
   t.Add(0, 0, 6 * T + 4, 5 * T);
-  r = t.Rects();
-  ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(r[0].w * r[0].h, (6 * T + 4) * (6 * T + 4));
+  EXPECT_EQ(rects(t), (std::vector<std::vector<int>>{{0, 0, 6 * T + 4, 6 * T + 4}}));
 }
 
 // Positions and sizes from transforms an animation file may set to any finite number: beyond an

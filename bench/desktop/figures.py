@@ -9,6 +9,7 @@ import tempfile
 import time
 
 TICK = os.sysconf("SC_CLK_TCK")
+TITLE_BAR = 40  # what the game leaves free above its first window
 
 
 def cpu_seconds(pid):
@@ -51,7 +52,9 @@ def one_run(args, run):
     w, h = (int(v) for v in args.size.split("x"))
     display = f":{args.display}"
     home = tempfile.mkdtemp(prefix="desktop-figures-")
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{w}x{h}x24", "-br", "-nolisten", "tcp"],
+    # The game opens smaller on a screen without room for a title bar above it: the screen is that
+    # much taller, so the window is the size measured.
+    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", f"{w}x{h + TITLE_BAR}x24", "-br", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     env = {**os.environ, "DISPLAY": display, "XDG_DATA_HOME": home, "HOME": home,
            "PRESENT_LOG": f"{home}/presents.txt", "LD_PRELOAD": f"{args.tools}/present_log.so"}

@@ -31,7 +31,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // The logic tick calls it on every live component 60 times a second; this empty one runs only
+  // for a class without an Update of its own, which the tick then skips.
+  virtual void Update() { hasUpdate_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -59,6 +61,7 @@ class Component {
   bool destroyed_ = false;
   bool inHostList_ = false;
   bool pendingStart_ = false;
+  bool hasUpdate_ = true;
   std::vector<std::unique_ptr<SequenceRecord>> sequences_;
 };
 

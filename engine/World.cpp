@@ -74,7 +74,7 @@ void World::RunUpdates() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i].get();
-    if (!c->started_ || c->destroyed_ || !c->enabled_) continue;
+    if (!c->hasUpdate_ || !c->started_ || c->destroyed_ || !c->enabled_) continue;
     if (!c->owner_->activeInHierarchy()) continue;
     c->Update();
   }

@@ -80,6 +80,32 @@ TEST_F(LifeCycleTest, DeactivatingParentCascadesAndActiveSelfStays) {
   EXPECT_EQ(GameObject::Find("child"), child);
 }
 
+struct Ticks : Component {
+  int n = 0;
+  void Update() override { ++n; }
+};
+struct InheritsTicks : Ticks {};
+struct NoTicks : Component {};
+
+// The tick skips components whose class has no Update of its own (found on the first call); an
+// Update inherited from a parent class still runs every tick.
+TEST_F(LifeCycleTest, UpdateRunsEveryTickForClassesThatHaveOne) {
+  auto* o = GameObject::Create("a");
+  o->AddComponent<NoTicks>();
+  auto* own = o->AddComponent<Ticks>();
+  auto* inherited = o->AddComponent<InheritsTicks>();
+  o->AddComponent<NoTicks>();
+  h.RunFrames(3);
+  EXPECT_EQ(own->n, 3);
+  EXPECT_EQ(inherited->n, 3);
+  o->SetActive(false);
+  h.RunFrames(1);
+  o->SetActive(true);
+  h.RunFrames(2);
+  EXPECT_EQ(own->n, 5);
+  EXPECT_EQ(inherited->n, 5);
+}
+
 // The answer is kept between edits of the tree: every kind of edit must show in every object below
 // it at once (a grandchild asked before and after each edit).
 TEST_F(LifeCycleTest, ActiveInHierarchyFollowsEveryEditOfTheTree) {

@@ -157,13 +157,15 @@ GameObject* BuildExtraOffer(CartController* cart, GameObject* root) {
   constexpr float art = 560;
   GameObject* panel = ui::Panel("ExtraBubblesPopup", root, "art/panel_dialog", {380, art * kPanelScale})->gameObject();
   Title(panel, L("Out of bubbles!"), art);                                                        // 0
-  ui::Image("Moves", panel, "art/hud_moves", {0.5f, 0.5f}, {44, 44}, {-120, 70});                  // 1
-  ui::Text("Plus", panel, "+10", 20, {0.5f, 0.5f}, {60, 26}, {-120, 36}, kInk);                    // 2
+  // The ten bubbles on the moves counter's own face, the way the level counts them; icon and
+  // message inside the body, whose top is 77 units above the middle.
+  ui::Image("Moves", panel, "art/hud_moves", {0.5f, 0.5f}, {64, 64}, {-120, 40});                  // 1
+  ui::Text("Plus", panel, "+10", 16, {0.5f, 0.5f}, {34, 22}, {-120, 35}, kInk);                    // 2
   CoinCounter(cart, panel, {0, -22});                                                              // 3, 4
   engine::UIButton* buy = WideButton(panel, "", {0, -84}, On(cart, [](CartController& c) { c.Buy10Extra(); }));  // 5
   cart->txtPrice10Extra = buy->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<engine::UIText>();
   CloseButton(panel, art, On(cart, [](CartController& c) { c.CloseAddExtraBubble(); }));          // 6
-  engine::UIText* message = ui::Text("Message", panel, "", 17, {0.5f, 0.5f}, {240, 80}, {30, 50}, kInk);  // 7
+  engine::UIText* message = ui::Text("Message", panel, "", 17, {0.5f, 0.5f}, {240, 70}, {30, 28}, kInk);  // 7
   message->wrap = true;
   panel->SetActive(false);
   return panel;

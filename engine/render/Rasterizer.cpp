@@ -43,7 +43,22 @@ SDL_Surface* Text(const std::string& text, int pixelHeight, bool bold, int wrap,
   TTF_Font* font = Fonts::Get(pixelHeight, bold);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
-  return ToArgb(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(std::max(0, wrap))));
+  return ToArgb(TTF_RenderUTF8_Blended_Wrapped(font, OneBreakPerLine(text).c_str(), SDL_Color{255, 255, 255, 255},
+                                               static_cast<Uint32>(std::max(0, wrap))));
+}
+
+std::string OneBreakPerLine(const std::string& text) {
+  if (text.find('\r') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+    } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
+      out += '\n';  // a lone carriage return still breaks the line
+    }
+  }
+  return out;
 }
 
 }  // namespace engine::Rasterizer

@@ -16,4 +16,8 @@ SDL_Surface* Svg(const std::string& svg, int side);
 // only (SDL_ttf's fonts are shared).
 SDL_Surface* Text(const std::string& text, int pixelHeight, bool bold, int wrap, int align);
 
+// The text with each line break as one '\n'. A "\r\n" from a message or a text file would
+// otherwise be drawn as a break and an empty line. Every measure of a text uses it too.
+std::string OneBreakPerLine(const std::string& text);
+
 }  // namespace engine::Rasterizer

@@ -273,9 +273,10 @@ void SdlDrawer::Draw(const RectDraw& d) {
   SDL_RenderFillRectF(r_, &rect);
 }
 
-Vector2 SdlDrawer::MeasureText(const std::string& text, float pixelHeight, bool bold) {
+Vector2 SdlDrawer::MeasureText(const std::string& raw, float pixelHeight, bool bold) {
   TTF_Font* font = Fonts::Get(TextPixels(pixelHeight), bold);
-  if (!font || text.empty()) return {};
+  if (!font || raw.empty()) return {};
+  const std::string text = Rasterizer::OneBreakPerLine(raw);
   // Wide lines decide the width; every line adds the font's line skip.
   float width = 0;
   int lines = 0;

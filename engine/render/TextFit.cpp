@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/PixelRange.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -52,9 +53,10 @@ void WrapParagraph(TTF_Font* font, const std::string& paragraph, float wrapWidth
 
 }  // namespace
 
-Vector2 MeasureTextBlock(const std::string& text, float pixelHeight, bool bold, float wrapWidth) {
+Vector2 MeasureTextBlock(const std::string& raw, float pixelHeight, bool bold, float wrapWidth) {
   TTF_Font* font = Fonts::Get(TextPixels(pixelHeight), bold);
-  if (!font || text.empty()) return {};
+  if (!font || raw.empty()) return {};
+  const std::string text = Rasterizer::OneBreakPerLine(raw);
   float width = 0;
   int lines = 0;
   size_t start = 0;

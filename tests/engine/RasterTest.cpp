@@ -13,8 +13,10 @@
 #include "engine/Harness.h"
 #include "engine/Resources.h"
 #include "engine/render/RasterWorker.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
 #include "engine/render/SoftwareSprites.h"
+#include "engine/render/TextFit.h"
 
 using namespace engine;
 
@@ -180,6 +182,31 @@ TEST(RasterTest, OnlyASizeHeldThreeFramesRunningGetsAnExactRaster) {
     sprites.EndFrame();
   }
   EXPECT_EQ(sprites.SpriteSide(d), 50);
+}
+
+// A "\r\n" in a message is one line break, drawn and measured so, not a break and an empty line.
+TEST(RasterTest, ACarriageReturnAndNewLineIsOneLineBreak) {
+  Harness h;
+  auto height = [](const std::string& text) {
+    SDL_Surface* s = Rasterizer::Text(text, 20, false, 200, 0);
+    int hgt = s ? s->h : -1;
+    if (s) SDL_FreeSurface(s);
+    return hgt;
+  };
+  const int two = height("pets\nsave"), three = height("pets\n\nsave");
+  ASSERT_GT(two, 0);
+  ASSERT_GT(three, two);
+  struct Case {
+    const char* text;
+    int lines;
+  } cases[] = {{"pets\r\nsave", 2}, {"pets\rsave", 2}, {"pets\r\n\r\nsave", 3}, {"pets save\r\n", 2}};
+  for (const Case& c : cases) {
+    std::string ref = c.lines == 2 ? "pets\nsave" : "pets\n\nsave";
+    if (std::string(c.text) == "pets save\r\n") ref = "pets save\n";
+    EXPECT_EQ(height(c.text), height(ref)) << c.text;
+    EXPECT_EQ(MeasureTextBlock(c.text, 20, false, 200).y, MeasureTextBlock(ref, 20, false, 200).y) << c.text;
+  }
+  EXPECT_EQ(Rasterizer::OneBreakPerLine("a\r\nb\rc\nd"), "a\nb\nc\nd");
 }
 
 }  // namespace

@@ -360,6 +360,8 @@ struct Loop {
   Uint64 last = 0;
   int ticks = 0;
   int maxTicks = 0;
+  bool waiting = false;      // the last frame found the screen waiting (drawn every fifth tick)
+  bool wakeOnInput = false;  // the wait Frame returned lasts until the next drawn tick
 };
 
 // Seconds until the next tick is due (0: ticked this frame).
@@ -370,12 +372,20 @@ double Frame(Loop& loop) {
   // A long stall (window dragged, debugger, a hidden browser tab) is not caught up; the game just resumes.
   if (loop.last != 0) loop.pending += std::min(0.25, static_cast<double>(now - loop.last) / SDL_GetPerformanceFrequency());
   loop.last = now;
-  if (loop.pending + loop.early < step) return step - loop.pending;
+  loop.wakeOnInput = false;
+  if (loop.pending + loop.early < step) {
+    if (!loop.waiting) return step - loop.pending;
+    // Waiting: asleep until the next drawn tick, the ticks up to it run together (an input wakes
+    // the loop at once). 60 wake-ups a second cost more than the ticks themselves.
+    loop.wakeOnInput = true;
+    return ((5 - loop.ticks % 5) % 5 + 1) * step - loop.pending;
+  }
   Platform::PumpEvents();
   // Three seconds without input and only small motion on screen (the thrower's idle loop): the
   // screen waits, and is drawn every fifth tick (12 frames per second). A larger change brings back
   // every tick.
   bool waiting = SDL_GetTicks64() - s.lastInput > 3000 && s.renderer->Calm();
+  loop.waiting = waiting;
   int ran = 0;
   while (loop.pending + loop.early >= step && ran < 5 && (loop.maxTicks <= 0 || loop.ticks < loop.maxTicks)) {
     loop.pending -= step;
@@ -385,7 +395,7 @@ double Frame(Loop& loop) {
     ++ran;
     ++loop.ticks;
   }
-  if (ran == 5) loop.pending = 0;
+  if (ran == 5 && loop.pending >= step) loop.pending = 0;
   Graphics::SetDrawEnabled(true);
   if (ran > 0) s.renderer->Present();
   return 0;
@@ -420,7 +430,11 @@ void Platform::Run(int maxTicks) {
   while (!Application::quitRequested() && (maxTicks <= 0 || loop.ticks < maxTicks)) {
     double wait = Frame(loop);
     // Asleep until the next tick is due rather than waking every millisecond.
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(std::max(1.0, wait * 1000.0 - 0.5)));
+    if (wait <= 0) continue;
+    int ms = static_cast<int>(std::max(1.0, wait * 1000.0 - 0.5));
+    // Woken early by an event, it is handled at the next tick as usual.
+    if (loop.wakeOnInput && SDL_WaitEventTimeout(nullptr, ms) == 1) loop.waiting = false;
+    if (!loop.wakeOnInput) SDL_Delay(static_cast<Uint32>(ms));
   }
 #endif
 }

@@ -10,6 +10,7 @@
 #include "content/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PlatformPrefs.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/platform/Platform.h"
@@ -40,6 +41,25 @@ std::string ProgramName(const char* argv0) {
   std::string name = argv0 && *argv0 ? argv0 : "bubble";
   size_t slash = name.find_last_of('/');
   return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The window as the player left it (its size out of full screen, and full screen or not), kept in
+// the platform's key-value store for the next start.
+constexpr const char* kWindowWidth = "WindowWidth";
+constexpr const char* kWindowHeight = "WindowHeight";
+constexpr const char* kWindowFullscreen = "WindowFullscreen";
+
+engine::WindowSize LastWindow() {
+  return {engine::PlatformPrefs::GetInt(kWindowWidth, 0), engine::PlatformPrefs::GetInt(kWindowHeight, 0)};
+}
+
+void KeepWindow() {
+  if (!engine::Platform::isOpen()) return;
+  engine::WindowSize size = engine::Platform::windowedSize();
+  if (size.w <= 0 || size.h <= 0) return;
+  engine::PlatformPrefs::SetInts({{kWindowWidth, size.w},
+                                  {kWindowHeight, size.h},
+                                  {kWindowFullscreen, engine::Platform::isFullscreen() ? 1 : 0}});
 }
 
 constexpr const char* kHelp =
@@ -86,12 +106,13 @@ int main(int argc, char** argv) {
   else
     load();
   std::string error;
-  bool opened = engine::Platform::Open("Puffy Pop", 540, 960, &error);
+  bool opened = engine::Platform::Open("Puffy Pop", 540, 960, &error, LastWindow());
   if (loader.joinable()) loader.join();
   if (!opened) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
     return 1;
   }
+  if (engine::PlatformPrefs::GetInt(kWindowFullscreen, 0) == 1) engine::Platform::ToggleFullscreen();
   // A win recorded just before the last run ended may not have reached the coin balance yet.
   Progress::RepairAtStart();
   content::RegisterScenes();
@@ -111,6 +132,7 @@ int main(int argc, char** argv) {
   engine::Platform::Run();
   // Whatever the player changed since the last save is kept (the store writes only when changed).
   Progress::Save();
+  KeepWindow();
   engine::Engine::Reset();
   engine::Platform::Close();
   return 0;

@@ -148,7 +148,7 @@ int ButtonIndex(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIG
 
 }  // namespace
 
-bool Platform::Open(const std::string& title, int width, int height, std::string* error) {
+bool Platform::Open(const std::string& title, int width, int height, std::string* error, WindowSize first) {
   State& s = S();
   if (s.window) return true;
 #if defined(__GLIBC__)
@@ -181,15 +181,17 @@ bool Platform::Open(const std::string& title, int width, int height, std::string
   // A window made for OpenGL from the start: SDL would otherwise destroy the first window and map
   // a second one when the renderer comes.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (accelerated ? SDL_WINDOW_OPENGL : 0);
-  WindowSize first{width, height};
+  // A remembered size smaller than the window's minimum (or none) gives way to the game's own.
+  if (first.w < width / 4 || first.h < height / 4 || first.w > 16384 || first.h > 16384) first = {width, height};
 #if !defined(__EMSCRIPTEN__)
   // The frame's height is not known before the window exists; 40 px covers the usual title bars.
   constexpr int kTitleBar = 40;
   // A display without a screen (the dummy driver of the tests) has no desktop to fit.
   SDL_Rect usable{};
   if (driver != "offscreen" && driver != "dummy" && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    first = FitWindow(first, {usable.w, usable.h}, kTitleBar);
-    if (first.h != height)
+    WindowSize wanted = first;
+    first = FitWindow(wanted, {usable.w, usable.h}, kTitleBar);
+    if (first != wanted)
       Debug::Log("Window: the desktop has " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
                  " free; opening at " + std::to_string(first.w) + "x" + std::to_string(first.h));
   }
@@ -253,6 +255,7 @@ void Platform::ToggleFullscreen() {
   bool managed = !framesKnown || top + left + bottom + right > 0;
   if (managed && !s.covering) {
     bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(w, &s.windowed.w, &s.windowed.h);
     SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
@@ -275,6 +278,20 @@ void Platform::ToggleFullscreen() {
 
 void Platform::SetWindowSize(int width, int height) {
   if (S().window) SDL_SetWindowSize(S().window, width, height);
+}
+
+bool Platform::isFullscreen() {
+  const State& s = S();
+  return s.window && (s.covering || (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+}
+
+WindowSize Platform::windowedSize() {
+  const State& s = S();
+  if (!s.window) return {};
+  if (isFullscreen()) return {s.windowed.w, s.windowed.h};
+  WindowSize size;
+  SDL_GetWindowSize(s.window, &size.w, &size.h);
+  return size;
 }
 
 void Platform::SaveScreenshot(std::string path) {

@@ -97,4 +97,29 @@ TEST_F(PlatformInputTest, ClosingTheWindowAsksToQuit) {
   Application::ResetQuit();
 }
 
+// The window opens at the size the player left it at (the game's own when none is kept, or a kept
+// one out of reason), and knows that size while full screen, to keep it for the next start.
+TEST(PlatformWindowTest, OpensAtTheKeptSizeAndKnowsItOutOfFullScreen) {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "runs under SDL_VIDEODRIVER=dummy (ctest sets it)";
+  Harness h;
+  struct Case {
+    WindowSize kept, want;
+  } cases[] = {
+      {{600, 1000}, {600, 1000}}, {{0, 0}, {540, 960}}, {{50, 50}, {540, 960}}, {{20000, 30000}, {540, 960}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kept.w) + "x" + std::to_string(c.kept.h));
+    std::string error;
+    ASSERT_TRUE(Platform::Open("test", 540, 960, &error, c.kept)) << error;
+    EXPECT_EQ(Platform::windowedSize(), c.want);
+    EXPECT_FALSE(Platform::isFullscreen());
+    Platform::ToggleFullscreen();
+    EXPECT_TRUE(Platform::isFullscreen());
+    EXPECT_EQ(Platform::windowedSize(), c.want);
+    Platform::ToggleFullscreen();  // the size it comes back at is the window system's to restore
+    EXPECT_FALSE(Platform::isFullscreen());
+    Platform::Close();
+  }
+}
+
 }  // namespace

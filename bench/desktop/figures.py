@@ -68,12 +68,13 @@ def one_run(args, run):
                                env=env, capture_output=True, text=True)
         fig = dict(kv.split("=") for kv in probe.stdout.split())
         pid = int(fig["pid"])
-        if (w, h) != (540, 960):
-            # The game opens at 540 x 960; the player makes it fill the screen.
-            win = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=env, capture_output=True, text=True).stdout.split()
-            for wid in win:
+        # The game opens at 540 x 960 in the middle of the screen; the player makes it fill the
+        # screen, and it is moved to the top left so that clicks and throws are window pixels.
+        win = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=env, capture_output=True, text=True).stdout.split()
+        for wid in win:
+            if (w, h) != (540, 960):
                 xdo(display, "windowsize", wid, str(w), str(h))
-                xdo(display, "windowmove", wid, "0", "0")
+            xdo(display, "windowmove", wid, "0", "0")
         threads = []
         # Scripted clicks before the idle window (to dismiss a popup or open another screen).
         clicks = sorted((float(at), int(xy.split(",")[0]), int(xy.split(",")[1]))

@@ -1,5 +1,6 @@
 #include "engine/render/Fonts.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
@@ -19,6 +20,9 @@ struct FontState {
   }
   std::map<int, TTF_Font*> fonts;  // key: size * 2 + bold
   std::string path[2];
+  // The font files, read once: FreeType reads a glyph at a time, and from a file each read was a
+  // seek and a read call (a tenth of the CPU while a popup's texts grew in).
+  std::string data[2];
   bool looked[2] = {false, false};
   bool reported = false;
 };
@@ -54,7 +58,16 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   // Texts that grow or shrink in an animation ask for many sizes; rendered texts do not need them kept.
   if (s.fonts.size() >= 64) s.CloseFonts();
   std::string path = FontPath(bold);
-  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  std::string& data = s.data[bold ? 1 : 0];
+  if (data.empty() && !path.empty()) {
+    size_t size = 0;
+    if (void* bytes = SDL_LoadFile(path.c_str(), &size)) {
+      data.assign(static_cast<const char*>(bytes), size);
+      SDL_free(bytes);
+    }
+  }
+  SDL_RWops* rw = data.empty() ? nullptr : SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!f && !s.reported) {
     s.reported = true;
     Debug::LogError("Fonts: cannot open DejaVu Sans (install fonts-dejavu-core): " + (path.empty() ? std::string("no font file found") : path + ": " + TTF_GetError()));

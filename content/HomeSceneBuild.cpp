@@ -43,8 +43,10 @@ void BuildMainButtons(HomeScene* home, GameObject* canvas) {
   ui::Image("Logo", uis, russian ? "art/logo_ru" : "art/logo", {0.5f, 0.5f}, {400, 200}, {0, 220});
   w::OnClick(w::LabelButton("Play", uis, "art/btn_wide", L("Play"), {0, -60}, {240, 80}, 32), home,
              &HomeScene::PlayHome);
-  w::OnClick(w::LabelButton("Map", uis, "art/btn_wide_blue", L("Map"), {0, -150}), home, &HomeScene::GotoLevelScene);
-  w::OnClick(w::LabelButton("Endless", uis, "art/btn_wide_orange", L("Endless Mode"), {0, -230}, {200, 67}, 22),
+  // As wide as the play button: "Endless Mode" is two words in most languages.
+  w::OnClick(w::LabelButton("Map", uis, "art/btn_wide_blue", L("Map"), {0, -150}, {240, 67}), home,
+             &HomeScene::GotoLevelScene);
+  w::OnClick(w::LabelButton("Endless", uis, "art/btn_wide_orange", L("Endless Mode"), {0, -230}, {240, 67}, 22),
              home, &HomeScene::StartEndlessMode);
   uis->SetActive(false);
   home->UIs = uis;
@@ -77,7 +79,7 @@ CustomToggle* AddToggle(GameObject* panel, const char* name, std::string label, 
 
 void BuildOptionMenu(HomeScene* home, GameObject* popups) {
   const float artHeight = 900;
-  GameObject* menu = w::Panel("OptionMenu", popups, "art/panel_store", artHeight);
+  GameObject* menu = w::Panel("OptionMenu", popups, "art/panel_settings", artHeight);
   w::Title(menu, L("Settings"), artHeight);
   // The panel's four rows: sound, music, then the languages over two rows.
   auto* audio = menu->AddComponent<GameAudioSetting>();
@@ -87,13 +89,6 @@ void BuildOptionMenu(HomeScene* home, GameObject* popups) {
   Languages current = Localisation::GetCurrentLanguage();
   if (std::find(std::begin(kLanguages), std::end(kLanguages), current) == std::end(kLanguages))
     current = Languages::English;  // what an untranslated system language is shown in
-  // The store art's price tracks at the right of the two language rows would show between the
-  // buttons: white over them, the colour of the rows.
-  for (float y : {-50.5f, -139.5f}) {
-    engine::UIImage* blank = ui::Image("RowBlank", menu, "", {0.5f, 0.5f}, {102, 42}, {101, y});
-    blank->color = {1, 1, 1, 1};
-    blank->raycastTarget = false;
-  }
   int i = 0;
   for (Languages language : kLanguages) {
     int row = i < 4 ? 0 : 1, column = row == 0 ? i : i - 4;
@@ -146,10 +141,13 @@ void BuildFullScreen(HomeScene* home, GameObject* popups) {
   const float artHeight = 560;
   auto [root, panel] = w::DimmedPopup("fullScreen", popups, "Panel", "art/panel_dialog", artHeight,
                                       L("Rescue all the kits to win"), 0.75f);
-  panel->transform().Find("Title")->gameObject()->GetComponent<engine::UIText>()->fontSize = 19;
+  // A long title, in most translations: two lines on the ribbon rather than one shrunk line.
+  engine::UIText* title = panel->transform().Find("Title")->gameObject()->GetComponent<engine::UIText>();
+  title->fontSize = 19;
+  title->wrap = true;
   engine::UIImage* picture = ui::Image("sprite", panel, "art/tut_match3", {0.5f, 0.5f}, {200, 150}, {0, 10});
   engine::UIText* hint = ui::Text("Hint", panel, L("Match 3 Bubbles of the same color to pop!"), 18, {0.5f, 0.5f},
-                                  {320, 50}, {0, -95}, w::kInk);
+                                  {330, 60}, {0, -95}, w::kInk);
   hint->wrap = true;
   w::OnClick(w::CloseButton(panel, artHeight), home, &HomeScene::CloseFullScreen);
   home->fullScreen = root;

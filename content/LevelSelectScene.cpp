@@ -67,7 +67,7 @@ BoosterItem* BuildBoosterSlot(std::string name, GameObject* panel, engine::Vecto
   item->count = ui::Text("Count", badge, "0", 14, {0.5f, 0.5f}, {26, 22});
   ui::Image("Coin", slot, "art/coin", {0.5f, 0.5f}, {20, 20}, {10, 14});
   item->price = ui::Text("Price", slot, "0", 18, {0.5f, 0.5f}, {44, 24}, {40, 14}, w::kInk);
-  w::OnClick(w::LabelButton("Buy", slot, "art/btn_wide_orange", L("Buy"), {28, -18}, {84, 32}, 16), map, buy);
+  w::OnClick(w::LabelButton("Buy", slot, "art/btn_wide_orange", L("Buy"), {30, -18}, {96, 32}, 16), map, buy);
   return item;
 }
 

@@ -81,15 +81,16 @@ engine::UIButton* WideButton(GameObject* panel, std::string label, Vector2 at, s
 // One row of the store: picture, name, count owned and the price; a tap buys one.
 void StoreRow(CartController* cart, GameObject* panel, int item, float y, engine::Ref<engine::UIText>& countLabel) {
   const ItemLook& look = kLooks[item];
-  engine::UIButton* row = ui::Button("Row" + std::to_string(item), panel, "art/store_row", {0.5f, 0.5f}, {320, 56},
+  // Drawn at the art's own shape (640 x 100), so the coin stays round and the icon on its pad.
+  engine::UIButton* row = ui::Button("Row" + std::to_string(item), panel, "art/store_row", {0.5f, 0.5f}, {320, 50},
                                      {0, y}, On(cart, [item](CartController& c) { c.BuyItem(item); }));
   GameObject* obj = row->gameObject();
   auto* entry = obj->AddComponent<BoosterItem>();
   entry->item = item;
   entry->desc = L(look.desc);
-  entry->icon = ui::Image("Icon", obj, look.icon, {0.5f, 0.5f}, {42, 42}, {-132, 0});
-  ui::Text("Name", obj, L(look.name), 15, {0.5f, 0.5f}, {150, 22}, {-30, 8}, kInk);
-  engine::UIText* count = ui::Text("Count", obj, "0", 13, {0.5f, 0.5f}, {150, 18}, {-30, -12}, kInk);
+  entry->icon = ui::Image("Icon", obj, look.icon, {0.5f, 0.5f}, {38, 38}, {-132, 1});
+  ui::Text("Name", obj, L(look.name), 15, {0.5f, 0.5f}, {156, 22}, {-28, 8}, kInk);
+  engine::UIText* count = ui::Text("Count", obj, "0", 13, {0.5f, 0.5f}, {156, 18}, {-28, -11}, kInk);
   entry->count = count;
   countLabel = count;
   // The row's art draws the coins of the price pill; white on its pale yellow could hardly be read.
@@ -103,7 +104,8 @@ GameObject* BuildStorePanel(CartController* cart, GameObject* root, bool gameSce
   constexpr float art = 900;
   GameObject* panel = ui::Panel("StorePopup", root, "art/panel_store", {380, art * kPanelScale})->gameObject();
   Title(panel, L("Store"), art);
-  CoinCounter(cart, panel, {-56, -232});
+  // The balance and the coins button stand inside the body, clear of the bubbles on its corners.
+  CoinCounter(cart, panel, {-78, -208});
   CloseButton(panel, art, On(cart, [gameScene](CartController& c) {
     if (gameScene)
       c.ClosePopup();
@@ -115,10 +117,10 @@ GameObject* BuildStorePanel(CartController* cart, GameObject* root, bool gameSce
       &cart->boosterTextCount.superswapCount,   &cart->boosterTextCount.dragoneggCount,
       &cart->boosterTextCount.antiZaviruzCount, &cart->boosterTextCount.antiDeathCount,
       &cart->boosterTextCount.antiLaternDrainCount};
-  for (int item = 0; item < Item::BOOSTER_COUNT; ++item) StoreRow(cart, panel, item, 146 - 52.0f * item, *labels[item]);
-  engine::UIButton* more = WideButton(panel, L("Get Coins"), {84, -232}, On(cart, [](CartController& c) {
-    c.OpenBuyCoinsPopup(2);
-  }));
+  for (int item = 0; item < Item::BOOSTER_COUNT; ++item) StoreRow(cart, panel, item, 150 - 51.0f * item, *labels[item]);
+  engine::UIButton* more = ui::Button("Button", panel, "art/btn_wide", {0.5f, 0.5f}, {200, 60}, {66, -208},
+                                      On(cart, [](CartController& c) { c.OpenBuyCoinsPopup(2); }));
+  ui::Text("Label", more->gameObject(), L("Get Coins"), 22, {0.5f, 0.5f}, {176, 36}, {0, 4});
   more->transform().localScale = {0.8f, 0.8f, 1};
   panel->SetActive(false);
   return panel;
@@ -130,8 +132,9 @@ GameObject* BuildNotEnough(CartController* cart, GameObject* root) {
   GameObject* panel = ui::Panel("NotEnoughPopup", root, "art/panel_dialog", {380, art * kPanelScale})->gameObject();
   Title(panel, L("Not enough coins!"), art);
   // Inside the body, whose top is 77 units above the middle; at 70 it ran across the body's edge.
-  engine::UIText* text = ui::Text("Message", panel, L("You need more coins for this."), 18, {0.5f, 0.5f}, {300, 30},
-                                  {0, 56}, kInk);
+  // Room for two lines: most translations are longer than one line of the English size.
+  engine::UIText* text = ui::Text("Message", panel, L("You need more coins for this."), 18, {0.5f, 0.5f}, {320, 46},
+                                  {0, 52}, kInk);
   text->wrap = true;
   struct Pack {
     const char* art;
@@ -139,7 +142,7 @@ GameObject* BuildNotEnough(CartController* cart, GameObject* root) {
     float x;
   };
   for (Pack pack : {Pack{"art/coin_pack", 100, -75}, Pack{"art/coin_pack_big", 500, 75}}) {
-    engine::UIButton* offer = ui::Button("CoinPack", panel, pack.art, {0.5f, 0.5f}, {96, 80}, {pack.x, 0});
+    engine::UIButton* offer = ui::Button("CoinPack", panel, pack.art, {0.5f, 0.5f}, {96, 80}, {pack.x, -6});
     offer->SetInteractable(false);
     offer->gameObject()->GetComponent<engine::UIImage>()->color = {1, 1, 1, 0.55f};  // on sale elsewhere only
     std::string label = L("{0} coins");

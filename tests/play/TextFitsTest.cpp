@@ -8,6 +8,7 @@
 #include "engine/render/TextFit.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "play/tutorial/TutorialController.h"
@@ -39,6 +40,11 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
                                                  << text->gameObject()->name << ") is too wide";
         EXPECT_LE(l.drawn.extent.y, l.box.y + 1) << language << ": \"" << text->text << "\" ("
                                                  << text->gameObject()->name << ") is too tall";
+        engine::Canvas* canvas = text->rectTransform()->canvas();
+        float asked = text->fontSize * (canvas ? canvas->scaleFactor() : 1) * std::fabs(text->transform().lossyScale().y);
+        EXPECT_GE(l.drawn.pixelHeight, 0.75f * asked) << language << ": \"" << text->text << "\" ("
+                                                      << text->gameObject()->name << ") is shrunk to "
+                                                      << l.drawn.pixelHeight << " px of " << asked;
       }
       EXPECT_GT(checked, 10) << language;
       // One picture a popup, over the HUD, for a look by eye.

@@ -406,11 +406,14 @@ def _lose_extra(s, w, h):
         icons.drop(s, w / 2 - 80 + i * 40, 330 + (i % 2) * 18, 12, outline=False)
 
 
-def _store_extra(s, w, h):
+def _settings_extra(s, w, h):
+    # Four rows: sound and music with the track their switch slides on, then the two rows of
+    # language buttons, which need the whole row.
     for i in range(4):
         y = 170 + i * 150
         s.rect(48, y, w - 96, 130, rx=24, fill="#ffffff", stroke="#e8c89a", stroke_width=4)
-        s.rect(w - 230, y + 34, 160, 62, rx=31, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
+        if i < 2:
+            s.rect(w - 230, y + 34, 160, 62, rx=31, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
 
 
 _panel("panel_win", 640, 760, "yellow",
@@ -418,18 +421,21 @@ _panel("panel_win", 640, 760, "yellow",
        _win_extra)
 _panel("panel_lose", 640, 760, "blue", "level lost popup", _lose_extra)
 _panel("panel_pause", 640, 640, "purple", "pause menu")
-_panel("panel_store", 640, 900, "orange", "coin store panel (four row slots: y 170, 320, 470, 620, 130 high)", _store_extra)
+_panel("panel_store", 640, 900, "orange", "coin store panel; its item rows (store_row) bring their own frames")
+_panel("panel_settings", 640, 900, "orange",
+       "settings panel (four row slots: y 170, 320, 470, 620, 130 high; a switch track on the first two)",
+       _settings_extra)
 _panel("panel_dialog", 640, 560, "green", "generic dialog: play dialog, purchase and confirmation popups")
 
 
-@asset("store_row", 544, 128, P, "one row of the coin store: icon left, text middle, price pill right",
-       "icon slot (16-112, 16-112); price pill x 376-528")
+@asset("store_row", 640, 100, P, "one row of the coin store, drawn at 320x50: icon left, text middle, price pill right",
+       "icon pad (14-98, 6-90); price pill x 442-622, y 20-76, its coin at (476,48)")
 def store_row(s):
-    s.rect(2, 4, 540, 122, rx=26, fill="#e8c89a")
-    s.rect(6, 4, 532, 114, rx=24, fill="#ffffff")
-    s.rect(16, 16, 96, 96, rx=20, fill="#fff1d8")
-    s.rect(376, 30, 152, 64, rx=32, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
-    coin(s, 404, 62, 20)
+    s.rect(2, 4, 636, 94, rx=24, fill="#e8c89a")
+    s.rect(6, 4, 628, 88, rx=22, fill="#ffffff")
+    s.rect(14, 6, 84, 84, rx=18, fill="#fff1d8")
+    s.rect(442, 20, 180, 56, rx=28, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
+    coin(s, 476, 48, 18)
 
 
 @asset("ribbon_banner", 640, 160, P, "banner for short messages: ready-go, kit rescued, combo names",

@@ -1,0 +1,65 @@
+// Every text of the home screen and the map, with all their popups open, stays inside its box in
+// every language, and no translation is shrunk far below the size its neighbours are drawn at.
+#include <cmath>
+#include <string>
+
+#include "SceneFixture.h"
+#include "engine/render/TextFit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
+#include "services/Localisation.h"
+
+namespace {
+
+using scenetest::Game;
+
+void ShowAll(engine::GameObject* obj) {
+  obj->SetActive(true);
+  for (engine::Transform* t : obj->transform().children()) ShowAll(t->gameObject());
+}
+
+// The size a text asks for, in screen pixels, before it is fitted to its box.
+float AskedPixelHeight(engine::UIText& text) {
+  engine::Canvas* canvas = text.rectTransform()->canvas();
+  return text.fontSize * (canvas ? canvas->scaleFactor() : 1) * std::fabs(text.transform().lossyScale().y);
+}
+
+// Shrinking a long translation a little keeps it in its frame; below this share of the size the
+// screen asks for, it reads as a fault next to texts of the asked size.
+constexpr float kLeastShare = 0.75f;
+
+void CheckTexts(const std::string& where) {
+  for (engine::Canvas* c : engine::UISystem::CanvasesInOrder()) ShowAll(c->gameObject());
+  int checked = 0;
+  for (engine::UIGraphic* g : engine::UISystem::GraphicsInDrawOrder()) {
+    auto* text = dynamic_cast<engine::UIText*>(g);
+    if (!text || text->text.empty()) continue;
+    engine::UITextLayout l = engine::LayOutUIText(*text);
+    std::string what = where + ": \"" + text->text + "\" (" + text->gameObject()->name + ")";
+    ++checked;
+    EXPECT_LE(l.drawn.extent.x, l.box.x + 1) << what << " is too wide";
+    EXPECT_LE(l.drawn.extent.y, l.box.y + 1) << what << " is too tall";
+    EXPECT_GE(l.drawn.pixelHeight, kLeastShare * AskedPixelHeight(*text))
+        << what << " is shrunk to " << l.drawn.pixelHeight << " px of " << AskedPixelHeight(*text);
+  }
+  EXPECT_GT(checked, 10) << where;
+}
+
+TEST(ScreenTexts, HomeAndMapPopupsFitInEveryLanguage) {
+  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
+    engine::Application::SetSystemLanguageForTesting(language);
+    Localisation::ResetForTesting();
+    for (const char* scene : {"HomeScene", "LevelSelect"}) {
+      Game g;
+      g.WinLevels(3, 3);
+      g.Start(scene);
+      g.harness.RunFrames(3);
+      CheckTexts(std::string(language) + " " + scene);
+    }
+  }
+  engine::Application::SetSystemLanguageForTesting("");
+  Localisation::ResetForTesting();
+}
+
+}  // namespace

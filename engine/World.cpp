@@ -43,7 +43,10 @@ void World::EndConstruction() {
   }
 }
 
-void World::RegisterComponent(std::shared_ptr<Component> c) { components_.push_back(std::move(c)); }
+void World::RegisterComponent(std::shared_ptr<Component> c) {
+  components_.push_back(std::move(c));
+  updatersStale_ = true;
+}
 
 void World::RegisterHost(Component* c) {
   if (c->inHostList_) return;
@@ -71,12 +74,20 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  size_t n = components_.size();
+  if (updatersStale_) {
+    updatersStale_ = false;
+    updaters_.clear();
+    for (const auto& c : components_)
+      if (c->hasUpdate_) updaters_.push_back(c.get());
+  }
+  // Components added by an Update join at the next tick, as they did when the whole list was walked.
+  size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i].get();
-    if (!c->hasUpdate_ || !c->started_ || c->destroyed_ || !c->enabled_) continue;
+    Component* c = updaters_[i];
+    if (!c->started_ || c->destroyed_ || !c->enabled_) continue;
     if (!c->owner_->activeInHierarchy()) continue;
     c->Update();
+    if (!c->hasUpdate_) updatersStale_ = true;  // the base Update ran: nothing of its own
   }
 }
 
@@ -191,6 +202,7 @@ void World::Compact() {
   std::erase_if(hosts_, gone);
   std::erase_if(pendingStarts_, gone);
   std::erase_if(components_, [](const std::shared_ptr<Component>& c) { return c->destroyed_; });
+  updatersStale_ = true;
   std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
@@ -225,6 +237,7 @@ void World::DestroyAll() {
   constructionDepth_ = 0;
   Compact();
   components_.clear();
+  updaters_.clear();
   hosts_.clear();
 }
 

@@ -52,6 +52,10 @@ class World {
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::shared_ptr<Component>> components_;  // creation order
+  // The components whose class has an Update of its own, in creation order, remade after the
+  // list above changes: the tick walks these only.
+  std::vector<Component*> updaters_;
+  bool updatersStale_ = true;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> hosts_;
   struct PendingDestroy {

@@ -86,6 +86,12 @@ struct Ticks : Component {
 };
 struct InheritsTicks : Ticks {};
 struct NoTicks : Component {};
+struct Spawner : Component {
+  Ticks* spawned = nullptr;
+  void Update() override {
+    if (!spawned) spawned = GameObject::Create("spawned")->AddComponent<Ticks>();
+  }
+};
 
 // The tick skips components whose class has no Update of its own (found on the first call); an
 // Update inherited from a parent class still runs every tick.
@@ -104,6 +110,14 @@ TEST_F(LifeCycleTest, UpdateRunsEveryTickForClassesThatHaveOne) {
   h.RunFrames(2);
   EXPECT_EQ(own->n, 5);
   EXPECT_EQ(inherited->n, 5);
+  // Added and removed while the tick runs: updated from a later tick on, and no more once gone.
+  auto* spawner = o->AddComponent<Spawner>();
+  h.RunFrames(3);
+  ASSERT_TRUE(spawner->spawned);
+  EXPECT_GE(spawner->spawned->n, 1);
+  Destroy(inherited);
+  h.RunFrames(2);
+  EXPECT_EQ(own->n, 10);
 }
 
 // The answer is kept between edits of the tree: every kind of edit must show in every object below

@@ -87,6 +87,8 @@ SelectLevel* AddButton(GameObject* piece, int slot, const BranchPairSetup& branc
   // The number sits a little above the node's middle, the stars across its foot.
   engine::TextMesh* number = ui::WorldText("MapName", obj, "1", 30, {0, 4, 0}, NUMBER);
   number->color = widgets::kInk;
+  // Inside the ball's rim: three digits at the size of two ran over it.
+  number->box = {54, 36};
   button->MapName = number;
   button->StarContainer = ui::Sprite("Stars", obj, "art/map_stars_0", {70, 33}, {0, -36, 0}, STARS);
   for (int s = 0; s < 4; ++s) button->starOn[s] = engine::Sprite::Load("art/map_stars_" + std::to_string(s));

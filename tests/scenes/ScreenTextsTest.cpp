@@ -5,6 +5,7 @@
 
 #include "SceneFixture.h"
 #include "engine/render/TextFit.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
@@ -60,6 +61,22 @@ TEST(ScreenTexts, HomeAndMapPopupsFitInEveryLanguage) {
   }
   engine::Application::SetSystemLanguageForTesting("");
   Localisation::ResetForTesting();
+}
+
+TEST(ScreenTexts, AThreeDigitLevelNumberStaysInsideItsBallOnTheMap) {
+  Game g;
+  g.WinLevels(3, 3);
+  g.Start("LevelSelect");
+  g.harness.RunFrames(3);
+  ASSERT_NE(LevelSelectMap::instance, nullptr);
+  SelectLevel* button = LevelSelectMap::instance->branches->GetButton(1);
+  ASSERT_TRUE(button && button->MapName);
+  engine::TextMesh& number = *button->MapName;
+  number.text = "300";
+  // In the ball's own units (a line is fontSize high at scale 1); its rim is the outer sixth.
+  float height = engine::FittedPixelHeight(number, number.fontSize, number.box);
+  engine::Vector2 drawn = engine::MeasureTextBlock(number.text, height, number.bold, 0);
+  EXPECT_LE(drawn.x, 2 * button->radius * 0.7f) << "\"300\" at " << height << " of " << number.fontSize;
 }
 
 }  // namespace

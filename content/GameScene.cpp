@@ -118,6 +118,10 @@ engine::UIText* Title(GameObject* panel, std::string text, float panelScale, flo
                   {0, panelHalfHeight - 75 * panelScale}, Color::white());
 }
 
+// A banner's words stay on its red body (468 of the art's 640): a box as wide as the whole ribbon
+// let long translations run over the body's rim onto the tails.
+constexpr Vector2 kBannerText{262, 50};
+
 GameObject* Banner(GameObject* canvas, std::string name, Vector2 offset) {
   engine::UIImage* img = ui::Image(std::move(name), canvas, "art/ribbon_banner", {0.5f, 0.5f}, {380, 95}, offset);
   Animated(img->gameObject());
@@ -306,28 +310,28 @@ void BuildGameScene() {
   // Banners.
   GameObject* banners = Canvas("Banners", 5);
   GameObject* ready = Banner(banners, "ReadyGoText", {0, 40});
-  ui::Text("Ready", ready, L("Ready?"), 34, {0.5f, 0.5f}, {300, 50}, {0, 6});
-  ui::Text("Go", ready, L("Go!"), 40, {0.5f, 0.5f}, {300, 50}, {0, 6}, kGold)->gameObject()->SetActive(false);
+  ui::Text("Ready", ready, L("Ready?"), 34, {0.5f, 0.5f}, kBannerText, {0, 6});
+  ui::Text("Go", ready, L("Go!"), 40, {0.5f, 0.5f}, kBannerText, {0, 6}, kGold)->gameObject()->SetActive(false);
   ready->SetActive(false);
   gc->ReadyGoText = ready;
   // The endless grid below the danger line: the warning and the seconds left.
   // Below the danger line and above the thrower, so it hides none of the bubbles to aim at.
   GameObject* danger = Banner(banners, "DangerWarning", {0, -200});
-  gc->txtDangerTimer = ui::Text("txtDangerTimer", danger, "", 30, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  gc->txtDangerTimer = ui::Text("txtDangerTimer", danger, "", 30, {0.5f, 0.5f}, kBannerText, {0, 6});
   danger->SetActive(false);
   gc->DangerWarning = danger;
   GameObject* ten = Banner(banners, "10MoveLeft", {0, 120});
-  ui::Text("Label", ten, Localisation::Format("Moves left: {0}", "10"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("Label", ten, Localisation::Format("Moves left: {0}", "10"), 26, {0.5f, 0.5f}, kBannerText, {0, 6});
   ten->SetActive(false);
   gc->_10moveLeft = ten;
   GameObject* finish = Banner(banners, "FinishGame", {0, 60});
-  ui::Text("WinText", finish, L("Well done!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6}, kGold);
+  ui::Text("WinText", finish, L("Well done!"), 26, {0.5f, 0.5f}, kBannerText, {0, 6}, kGold);
   // An endless run is never out of bubbles: it ends when the grid has stayed too low.
-  ui::Text("LoseText", finish, endless ? L("Game Over") : L("Out of bubbles!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("LoseText", finish, endless ? L("Game Over") : L("Out of bubbles!"), 26, {0.5f, 0.5f}, kBannerText, {0, 6});
   finish->SetActive(false);
   gc->FinishGameAnimator = finish->GetComponent<engine::AnimationPlayer>();
   GameObject* saved = Banner(banners, "BabySaved", {0, 230});
-  ui::Text("Label", saved, L("Kit rescued!"), 26, {0.5f, 0.5f}, {320, 50}, {0, 6});
+  ui::Text("Label", saved, L("Kit rescued!"), 26, {0.5f, 0.5f}, kBannerText, {0, 6});
   saved->SetActive(false);
   gm->BabySaved = saved;
   gm->KitList = GameObject::Create("KitList");
@@ -397,13 +401,14 @@ void BuildGameScene() {
   if (endless) {
     // The end of an endless run: its score and how it stands against the best one.
     Title(lose, L("Endless Mode"), ps, 226);
-    ui::Text("ScoreLabel", lose, L("Score"), 20, {0.5f, 0.5f}, {200, 28}, {0, 2}, kInk);
-    gc->txtLoseScore = ui::Text("txtLoseScore", lose, "0", 32, {0.5f, 0.5f}, {260, 40}, {0, -26}, kInk);
-    gc->txtLoseBest = ui::Text("txtLoseBest", lose, "", 20, {0.5f, 0.5f}, {300, 28}, {0, -58}, kInk);
+    ui::Text("ScoreLabel", lose, L("Score"), 20, {0.5f, 0.5f}, {200, 28}, {0, -6}, kInk);
+    gc->txtLoseScore = ui::Text("txtLoseScore", lose, "0", 32, {0.5f, 0.5f}, {260, 40}, {0, -32}, kInk);
+    gc->txtLoseBest = ui::Text("txtLoseBest", lose, "", 20, {0.5f, 0.5f}, {300, 28}, {0, -62}, kInk);
   } else {
     Title(lose, L("Level Failed"), ps, 226);
-    ui::Text("Message", lose, L("Oh no!"), 22, {0.5f, 0.5f}, {300, 40}, {0, 2}, kInk);
-    ui::Text("Hint", lose, L("Try Again"), 28, {0.5f, 0.5f}, {300, 40}, {0, -38}, kInk);
+    // A little under the cloud's lowest drops, which touched the line's accents and capitals.
+    ui::Text("Message", lose, L("Oh no!"), 22, {0.5f, 0.5f}, {300, 40}, {0, -6}, kInk);
+    ui::Text("Hint", lose, L("Try Again"), 28, {0.5f, 0.5f}, {300, 40}, {0, -42}, kInk);
   }
   onClick(ui::Button("Home", lose, "art/btn_home", {0.5f, 0.5f}, {72, 72}, {-70, -125}),
           &GameSceneController::GoToHomeScene);

@@ -10,7 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "engine/render/Sprite.h"
 #include "play/tutorial/TutorialController.h"
 #include "services/Localisation.h"
 
@@ -47,6 +49,22 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
                                                       << l.drawn.pixelHeight << " px of " << asked;
       }
       EXPECT_GT(checked, 10) << language;
+      // The banners' words stay on the red body of the ribbon art (x 86-554 of its 640), off the rim
+      // and the tails; the danger countdown is checked with the longest it shows.
+      int banners = 0;
+      for (engine::UIGraphic* g : engine::UISystem::GraphicsInDrawOrder()) {
+        auto* text = dynamic_cast<engine::UIText*>(g);
+        engine::Transform* parent = text ? text->transform().parent() : nullptr;
+        auto* ribbon = parent ? parent->gameObject()->GetComponent<engine::UIImage>() : nullptr;
+        if (!ribbon || !ribbon->sprite || ribbon->sprite->name().find("ribbon_banner") == std::string::npos) continue;
+        if (text->gameObject()->name == "txtDangerTimer") text->text = Localisation::Format("Danger! {0}", "10");
+        ++banners;
+        engine::UITextLayout l = engine::LayOutUIText(*text);
+        float body = ribbon->rectTransform()->screenRect().size().x * 468 / 640;
+        EXPECT_LE(l.drawn.extent.x, body) << language << ": \"" << text->text << "\" ("
+                                          << text->gameObject()->name << ") runs off the banner's body";
+      }
+      EXPECT_GE(banners, 6) << language;
       // One picture a popup, over the HUD, for a look by eye.
       engine::GameObject* popups = engine::GameObject::Find("Popups");
       engine::GameObject* fade = engine::GameObject::Find("Fade");

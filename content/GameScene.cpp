@@ -112,9 +112,11 @@ GameObject* Canvas(std::string name, int order) {
   return obj;
 }
 
-engine::UIText* Title(GameObject* panel, std::string text, float panelScale, float panelHalfHeight) {
-  // Panel titles sit on the ribbon, 75 px below the art's top edge, clear of the close button.
-  return ui::Text("Title", panel, std::move(text), 30, {0.5f, 0.5f}, {264, 50},
+// Panel titles sit on the ribbon, 75 px below the art's top edge, clear of the close button; a
+// panel without one (win, lose) gives its title the ribbon's whole face.
+engine::UIText* Title(GameObject* panel, std::string text, float panelScale, float panelHalfHeight,
+                      float width = 264) {
+  return ui::Text("Title", panel, std::move(text), 30, {0.5f, 0.5f}, {width, 50},
                   {0, panelHalfHeight - 75 * panelScale}, Color::white());
 }
 
@@ -253,7 +255,9 @@ void BuildGameScene() {
   GameObject* combo = GameObject::Create("ComboDisplayer");
   combo->transform().localPosition = {-6, 0, -4};
   ui::Sprite("Ribbon", combo, "art/ribbon_banner", {3.2f, 0.8f}, {0, 0, 0}, 28);
-  engine::TextMesh* comboText = ui::WorldText("ComboNumText", combo, "", 0.42f, {0, 0.06f, -0.1f}, 29);
+  // On the ribbon's red body (2.34 x 0.43 here): at 0.42 a line the words touched its rims.
+  engine::TextMesh* comboText = ui::WorldText("ComboNumText", combo, "", 0.34f, {0, 0.06f, -0.1f}, 29);
+  comboText->box = {2.1f, 0.42f};
   comboText->bold = true;
   gc->ComboDisplayer = combo;
   gc->ComboNumText = comboText;
@@ -269,8 +273,10 @@ void BuildGameScene() {
   GameObject* top = bar->gameObject();
   gc->txtScore = ui::Text("txtScore", top, "0", 24, {0.5f, 0.5f}, {150, 34}, {-140, 17});
   // Label and number are one localised text ("Level {0}").
-  gc->txtLevelLabels.emplace_back(
-      ui::Text("txtLevelLabel", top, L("Level"), 16, {0.5f, 0.5f}, {120, 22}, {0, 22}, kGold));
+  // An endless run names its mode there, a longer text, in the room the kit counter leaves.
+  gc->txtLevelLabels.emplace_back(ui::Text("txtLevelLabel", top, L("Level"), 16, {0.5f, 0.5f},
+                                           endless ? Vector2{250, 22} : Vector2{120, 22},
+                                           endless ? Vector2{75, 22} : Vector2{0, 22}, kGold));
   gc->puzzleOnlyHUD.emplace_back(ui::Image("KitIcon", top, "art/kit_face", {0.5f, 0.5f}, {30, 30}, {148, 17})->gameObject());
   gc->txtTarget = ui::Text("txtTarget", top, "0/0", 20, {0.5f, 0.5f}, {64, 30}, {192, 17});
   gc->puzzleOnlyHUD.emplace_back(gc->txtTarget->gameObject());
@@ -375,7 +381,7 @@ void BuildGameScene() {
   host->AddComponent<PanelPause>()->panel = pauseMenu;
 
   GameObject* win = panel("WinMenu", "art/panel_win", 760);
-  Title(win, L("Level Complete!"), ps, 226);
+  Title(win, L("Level Complete!"), ps, 226, 300);
   for (int i = 0; i < 3; ++i) {
     float size = i == 1 ? 92.0f : 74.0f;
     Vector2 at{-95.0f + 95 * i, i == 1 ? 112.0f : 100.0f};
@@ -400,12 +406,12 @@ void BuildGameScene() {
   GameObject* lose = panel("LoseMenu", "art/panel_lose", 760);
   if (endless) {
     // The end of an endless run: its score and how it stands against the best one.
-    Title(lose, L("Endless Mode"), ps, 226);
+    Title(lose, L("Endless Mode"), ps, 226, 300);
     ui::Text("ScoreLabel", lose, L("Score"), 20, {0.5f, 0.5f}, {200, 28}, {0, -6}, kInk);
     gc->txtLoseScore = ui::Text("txtLoseScore", lose, "0", 32, {0.5f, 0.5f}, {260, 40}, {0, -32}, kInk);
     gc->txtLoseBest = ui::Text("txtLoseBest", lose, "", 20, {0.5f, 0.5f}, {300, 28}, {0, -62}, kInk);
   } else {
-    Title(lose, L("Level Failed"), ps, 226);
+    Title(lose, L("Level Failed"), ps, 226, 300);
     // A little under the cloud's lowest drops, which touched the line's accents and capitals.
     ui::Text("Message", lose, L("Oh no!"), 22, {0.5f, 0.5f}, {300, 40}, {0, -6}, kInk);
     ui::Text("Hint", lose, L("Try Again"), 28, {0.5f, 0.5f}, {300, 40}, {0, -42}, kInk);

@@ -27,9 +27,15 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
   for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
     engine::Application::SetSystemLanguageForTesting(language);
     Localisation::ResetForTesting();
-    {
+    // A level, then an endless run: its HUD, banners and end menu have texts of their own.
+    for (bool endless : {false, true}) {
       playtest::PlayScene s(1, "level_1.json", 540, 960, true);
       ASSERT_TRUE(s.loaded);
+      if (endless) {
+        GlobalData::gameMode = GlobalData::ENDLESS_MODE;
+        s.harness.LoadScene("GameScene");
+        s.harness.RunFrames(1);
+      }
       for (engine::Canvas* c : engine::UISystem::CanvasesInOrder()) ShowAll(c->gameObject());
       s.harness.RunFrames(1);
       int checked = 0;
@@ -74,9 +80,34 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
           for (engine::Transform* t : popups->transform().children())
             t->gameObject()->SetActive(t == shown || t->gameObject()->name == "PopupBackground");
           s.harness.RunFrames(1);
-          s.Screenshot(std::string("texts_") + language + "_" + shown->gameObject()->name + ".png");
+          s.Screenshot(std::string("texts_") + language + (endless ? "_endless_" : "_") +
+                       shown->gameObject()->name + ".png");
         }
+      GlobalData::gameMode = GlobalData::PUZZLE_MODE;
     }
+  }
+  engine::Application::SetSystemLanguageForTesting("");
+  Localisation::ResetForTesting();
+}
+
+TEST(TextFits, TheComboRibbonHoldsItsWordsInEveryLanguage) {
+  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
+    engine::Application::SetSystemLanguageForTesting(language);
+    Localisation::ResetForTesting();
+    playtest::PlayScene s(1, "level_1.json", 540, 960, true);
+    ASSERT_TRUE(s.WaitForPlay());
+    s.gc()->ShowComboPopup(12);
+    s.harness.RunFrames(2);
+    engine::TextMesh& words = *s.gc()->ComboNumText;
+    // In screen pixels, as drawn: the red body of the 3.2 x 0.8 ribbon is 468/640 of its width and
+    // 86/160 of its height; a line is fontSize high.
+    float ppu = std::fabs(engine::Camera::WorldToScreenMain({0, 1, 0}).y - engine::Camera::WorldToScreenMain({0, 0, 0}).y);
+    ASSERT_GT(ppu, 10) << "pixels per world unit";
+    float height = engine::FittedPixelHeight(words, words.fontSize * ppu, words.box * ppu);
+    engine::Vector2 drawn = engine::MeasureTextBlock(words.text, height, words.bold, words.box.x * ppu);
+    EXPECT_LE(drawn.x, 3.2f * 468 / 640 * ppu) << language << ": \"" << words.text << "\" is wider than the ribbon's body";
+    EXPECT_LE(height, 0.8f * 86 / 160 * ppu) << language << ": \"" << words.text << "\" is taller than the ribbon's body";
+    if (std::string(language) == "Russian") s.Screenshot("texts_Russian_combo.png");
   }
   engine::Application::SetSystemLanguageForTesting("");
   Localisation::ResetForTesting();

@@ -16,13 +16,15 @@ SaveNotice* SaveNotice::Ensure() {
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->sortingOrder = 1000;  // above every popup
   auto* panel = engine::GameObject::Create("Panel", &root->transform());
-  panel->AddComponent<engine::RectTransform>()->SetAnchor({0.5f, 1}, {440, 56});
+  // Two lines: the notices run to 70 letters in some languages, which one line shrank unreadably.
+  panel->AddComponent<engine::RectTransform>()->SetAnchor({0.5f, 1}, {440, 84});
   panel->transform().localPosition = {0, -150, 0};
   panel->AddComponent<engine::UIImage>()->color = {0.1f, 0.05f, 0.2f, 0.85f};
   auto* label = engine::GameObject::Create("Text", &panel->transform());
-  label->AddComponent<engine::RectTransform>()->SetAnchor({0.5f, 0.5f}, {420, 48});
+  label->AddComponent<engine::RectTransform>()->SetAnchor({0.5f, 0.5f}, {420, 76});
   auto* text = label->AddComponent<engine::UIText>();
-  text->fontSize = 26;
+  text->fontSize = 22;
+  text->wrap = true;
   text->color = {1, 0.92f, 0.6f, 1};
   auto* notice = root->AddComponent<SaveNotice>();
   notice->Panel = panel;

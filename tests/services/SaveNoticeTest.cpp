@@ -9,13 +9,44 @@
 #include "engine/Harness.h"
 #include "engine/PlatformPrefs.h"
 #include "engine/SaveStatus.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/render/TextFit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "services/Localisation.h"
 #include "services/PlayerPrefs.h"
 #include "services/PrefKeys.h"
 #include "services/SaveNotice.h"
 
 namespace {
+
+// Both notices fit their panel in every language at no less than 3/4 of the size they ask for.
+TEST(SaveNoticeTest, BothNoticesAreReadableInEveryLanguage) {
+  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
+    engine::Harness h;
+    engine::Screen::SetSize(540, 960);
+    engine::Application::SetSystemLanguageForTesting(language);
+    Localisation::ResetForTesting();
+    SaveNotice* notice = nullptr;
+    h.Build([&] { notice = SaveNotice::Ensure(); });
+    h.RunFrames(1);
+    notice->Panel->SetActive(true);
+    for (const char* key : {SaveNotice::TEXT_KEY, SaveNotice::UNREADABLE_TEXT_KEY}) {
+      notice->Text->text = Localisation::GetString(key);
+      engine::UITextLayout l = engine::LayOutUIText(*notice->Text);
+      engine::Canvas* canvas = notice->Text->rectTransform()->canvas();
+      float asked = notice->Text->fontSize * (canvas ? canvas->scaleFactor() : 1);
+      std::string what = std::string(language) + ": \"" + notice->Text->text + "\"";
+      EXPECT_LE(l.drawn.extent.x, l.box.x + 1) << what << " is too wide";
+      EXPECT_LE(l.drawn.extent.y, l.box.y + 1) << what << " is too tall";
+      EXPECT_GE(l.drawn.pixelHeight, 0.75f * asked) << what << " is shrunk to " << l.drawn.pixelHeight << " px of " << asked;
+    }
+  }
+  engine::Application::SetSystemLanguageForTesting("");
+  Localisation::ResetForTesting();
+}
 
 // A save that fails is told on screen in the player's language for a few seconds, once per failure.
 TEST(SaveNoticeTest, AFailedSaveShowsTheTranslatedNoticeForAFewSeconds) {

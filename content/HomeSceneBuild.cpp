@@ -30,8 +30,8 @@ namespace w = widgets;
 
 std::string L(std::string_view key) { return Localisation::GetString(key); }
 
-// The languages the game ships a translation for, in the order the settings list them: four short
-// names on the first row, the three longer ones on the second, where the buttons are wider.
+// The languages the game ships a translation for, in the order the settings list them: three on
+// the first language row, two on each of the others.
 constexpr Languages kLanguages[] = {Languages::English, Languages::German,  Languages::Spanish,   Languages::Russian,
                                     Languages::French,  Languages::Italian, Languages::Portuguese};
 // Each language named in itself, as a player looking for their own would read it.
@@ -68,11 +68,11 @@ CustomToggle* AddToggle(GameObject* panel, const char* name, std::string label, 
                         std::string_view offArt, float y) {
   ui::Text(std::string(name) + "Label", panel, std::move(label), 24, {0.5f, 0.5f}, {160, 40}, {-70, y}, w::kInk);
   // An invisible press target over the two pictures, of which the toggle shows one.
-  engine::UIButton* button = ui::Button(name, panel, "", {0.5f, 0.5f}, {64, 64}, {95, y});
+  engine::UIButton* button = ui::Button(name, panel, "", {0.5f, 0.5f}, {58, 58}, {95, y});
   button->gameObject()->GetComponent<engine::UIImage>()->color = {1, 1, 1, 0};
   auto* toggle = button->gameObject()->AddComponent<CustomToggle>();
-  toggle->OnGroup = ui::Image("On", button->gameObject(), onArt, {0.5f, 0.5f}, {64, 64})->gameObject();
-  toggle->OffGroup = ui::Image("Off", button->gameObject(), offArt, {0.5f, 0.5f}, {64, 64})->gameObject();
+  toggle->OnGroup = ui::Image("On", button->gameObject(), onArt, {0.5f, 0.5f}, {58, 58})->gameObject();
+  toggle->OffGroup = ui::Image("Off", button->gameObject(), offArt, {0.5f, 0.5f}, {58, 58})->gameObject();
   w::OnClick(button, toggle, &CustomToggle::Toggle);
   return toggle;
 }
@@ -81,24 +81,23 @@ void BuildOptionMenu(HomeScene* home, GameObject* popups) {
   const float artHeight = 900;
   GameObject* menu = w::Panel("OptionMenu", popups, "art/panel_settings", artHeight);
   w::Title(menu, L("Settings"), artHeight);
-  // The panel's four rows: sound, music, then the languages over two rows.
+  // The panel art's five rows (centres at 137, 66, -5, -77, -148): sound, music, then the
+  // languages over three rows, large enough to read in a small window.
   auto* audio = menu->AddComponent<GameAudioSetting>();
-  audio->SFXToggle = AddToggle(menu, "Sound", L("Sound"), "art/btn_sound_on", "art/btn_sound_off", 128);
-  audio->MusicToggle = AddToggle(menu, "Music", L("Music"), "art/btn_music_on", "art/btn_music_off", 39);
+  audio->SFXToggle = AddToggle(menu, "Sound", L("Sound"), "art/btn_sound_on", "art/btn_sound_off", 137);
+  audio->MusicToggle = AddToggle(menu, "Music", L("Music"), "art/btn_music_on", "art/btn_music_off", 66);
   audio->BindToggles();
   Languages current = Localisation::GetCurrentLanguage();
   if (std::find(std::begin(kLanguages), std::end(kLanguages), current) == std::end(kLanguages))
     current = Languages::English;  // what an untranslated system language is shown in
   int i = 0;
   for (Languages language : kLanguages) {
-    int row = i < 4 ? 0 : 1, column = row == 0 ? i : i - 4;
-    // Both rows span the same width; the three of the second row get the room the fourth leaves,
-    // so "Português", the longest name, keeps the size of the others.
-    float width = row == 0 ? 74.0f : 100.0f;
-    float x = row == 0 ? -117.0f + 78 * column : -104.0f + 104 * column, y = -50.5f - 89 * row;
+    int row = i < 3 ? 0 : (i - 1) / 2, column = row == 0 ? i : (i - 1) % 2;
+    float width = row == 0 ? 100.0f : 140.0f;
+    float x = row == 0 ? -104.0f + 104 * column : -75.0f + 150 * column, y = -5.3f - 71.3f * row;
     const char* art = language == current ? "art/btn_wide_orange" : "art/btn_wide_blue";
     engine::UIButton* b = w::LabelButton(std::string(LanguageName(language)), menu, art, kOwnNames[i], {x, y},
-                                         {width, 40}, 13);
+                                         {width, 40}, 17);
     // A name runs nearly to the pill's round ends: the usual label band leaves too little of so small
     // a button, and the names shrank to unreadable sizes.
     b->transform().Find("Label")->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.x = width - 12;

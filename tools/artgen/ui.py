@@ -407,13 +407,13 @@ def _lose_extra(s, w, h):
 
 
 def _settings_extra(s, w, h):
-    # Four rows: sound and music with the track their switch slides on, then the two rows of
+    # Five rows: sound and music with the track their switch slides on, then three rows of
     # language buttons, which need the whole row.
-    for i in range(4):
-        y = 170 + i * 150
-        s.rect(48, y, w - 96, 130, rx=24, fill="#ffffff", stroke="#e8c89a", stroke_width=4)
+    for i in range(5):
+        y = 165 + i * 120
+        s.rect(48, y, w - 96, 108, rx=24, fill="#ffffff", stroke="#e8c89a", stroke_width=4)
         if i < 2:
-            s.rect(w - 230, y + 34, 160, 62, rx=31, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
+            s.rect(w - 230, y + 23, 160, 62, rx=31, fill="#ffe7a0", stroke="#e0a23a", stroke_width=3)
 
 
 _panel("panel_win", 640, 760, "yellow",
@@ -423,7 +423,7 @@ _panel("panel_lose", 640, 760, "blue", "level lost popup", _lose_extra)
 _panel("panel_pause", 640, 640, "purple", "pause menu")
 _panel("panel_store", 640, 900, "orange", "coin store panel; its item rows (store_row) bring their own frames")
 _panel("panel_settings", 640, 900, "orange",
-       "settings panel (four row slots: y 170, 320, 470, 620, 130 high; a switch track on the first two)",
+       "settings panel (five row slots: y 165, 285, 405, 525, 645, 108 high; a switch track on the first two)",
        _settings_extra)
 _panel("panel_dialog", 640, 560, "green", "generic dialog: play dialog, purchase and confirmation popups")
 

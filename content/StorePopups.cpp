@@ -134,7 +134,7 @@ GameObject* BuildNotEnough(CartController* cart, GameObject* root) {
   // Inside the body, whose top is 77 units above the middle; at 70 it ran across the body's edge.
   // Room for two lines: most translations are longer than one line of the English size.
   engine::UIText* text = ui::Text("Message", panel, L("You need more coins for this."), 18, {0.5f, 0.5f}, {320, 46},
-                                  {0, 52}, kInk);
+                                  {0, 48}, kInk);
   text->wrap = true;
   struct Pack {
     const char* art;
@@ -142,7 +142,7 @@ GameObject* BuildNotEnough(CartController* cart, GameObject* root) {
     float x;
   };
   for (Pack pack : {Pack{"art/coin_pack", 100, -75}, Pack{"art/coin_pack_big", 500, 75}}) {
-    engine::UIButton* offer = ui::Button("CoinPack", panel, pack.art, {0.5f, 0.5f}, {96, 80}, {pack.x, -6});
+    engine::UIButton* offer = ui::Button("CoinPack", panel, pack.art, {0.5f, 0.5f}, {96, 80}, {pack.x, -9});
     offer->SetInteractable(false);
     offer->gameObject()->GetComponent<engine::UIImage>()->color = {1, 1, 1, 0.55f};  // on sale elsewhere only
     std::string label = L("{0} coins");

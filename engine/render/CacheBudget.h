@@ -20,15 +20,16 @@ struct CacheBudget {
     return frame % 60 == 0 || (sweepAt >= 0 && frame >= sweepAt) || (bytes && cached > bytes);
   }
 
-  // map values need lastUsed; bytesOf(value) and drop(value) free its pixels.
+  // map values need lastUsed; bytesOf(value) and drop(value) free its pixels. Unused entries of at
+  // most smallBytes live ten times as long (still going at a scene sweep or past the budget).
   template <class Map, class BytesOf, class Drop>
-  std::size_t Evict(Map& map, int frame, BytesOf bytesOf, Drop drop) {
+  std::size_t Evict(Map& map, int frame, BytesOf bytesOf, Drop drop, std::size_t smallBytes = 0) {
     bool sweep = sweepAt >= 0 && frame >= sweepAt;
     if (sweep) sweepAt = -1;
-    int oldest = sweep ? frame - 2 : frame - keepFrames;
+    int oldest = sweep ? frame - 2 : frame - keepFrames, oldestSmall = sweep ? oldest : frame - keepFrames * 10;
     std::size_t total = 0;
     for (auto it = map.begin(); it != map.end();) {
-      if (it->second.lastUsed < oldest) {
+      if (it->second.lastUsed < (bytesOf(it->second) <= smallBytes ? oldestSmall : oldest)) {
         drop(it->second);
         it = map.erase(it);
       } else {

@@ -187,6 +187,7 @@ SoftwareSprites::SoftwareSprites() = default;
 SoftwareSprites::~SoftwareSprites() = default;
 
 namespace {
+constexpr std::size_t kSmallRaster = 64 * 64 * 4 + 64 * 8;  // a raster of 64 x 64 px and its spans
 unsigned long long Key(unsigned id, int side) { return (static_cast<unsigned long long>(id) << 32) | static_cast<unsigned>(side); }
 }  // namespace
 
@@ -446,7 +447,10 @@ void SoftwareSprites::EndFrame() {
   if (budget_.Due(frame_, cachedBytes_)) {
     auto bytes = [](const Image& i) { return i.px.size() * 4 + i.visible0.size() * 8; };
     auto drop = [](Image&) {};
-    cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop) + budget_.Evict(texts_, frame_, bytes, drop);
+    // Small sprite rasters (a glow particle at each size it fades through, a bubble's pop) come
+    // back at every pop a few seconds apart: cheaper kept than made again. Texts (a score counting
+    // up) are rarely drawn again.
+    cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop, kSmallRaster) + budget_.Evict(texts_, frame_, bytes, drop);
     if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
     if (worker_) {
       sides_.clear();

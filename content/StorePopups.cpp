@@ -164,11 +164,12 @@ GameObject* BuildExtraOffer(CartController* cart, GameObject* root) {
   // message inside the body, whose top is 77 units above the middle.
   ui::Image("Moves", panel, "art/hud_moves", {0.5f, 0.5f}, {64, 64}, {-120, 40});                  // 1
   ui::Text("Plus", panel, "+10", 16, {0.5f, 0.5f}, {34, 22}, {-120, 35}, kInk);                    // 2
-  CoinCounter(cart, panel, {0, -22});                                                              // 3, 4
+  CoinCounter(cart, panel, {0, -30});                                                              // 3, 4
   engine::UIButton* buy = WideButton(panel, "", {0, -84}, On(cart, [](CartController& c) { c.Buy10Extra(); }));  // 5
   cart->txtPrice10Extra = buy->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<engine::UIText>();
   CloseButton(panel, art, On(cart, [](CartController& c) { c.CloseAddExtraBubble(); }));          // 6
-  engine::UIText* message = ui::Text("Message", panel, "", 17, {0.5f, 0.5f}, {240, 70}, {30, 28}, kInk);  // 7
+  // Room for four lines: two sentences, each wrapping once in the longer translations.
+  engine::UIText* message = ui::Text("Message", panel, "", 17, {0.5f, 0.5f}, {246, 84}, {38, 30}, kInk);  // 7
   message->wrap = true;
   panel->SetActive(false);
   return panel;

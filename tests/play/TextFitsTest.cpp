@@ -71,6 +71,19 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
                                           << text->gameObject()->name << ") runs off the banner's body";
       }
       EXPECT_GE(banners, 6) << language;
+      // The extra-bubbles offer's message, written when it opens: the plural, the longer one.
+      if (engine::GameObject* offer = endless ? nullptr : engine::GameObject::Find("ExtraBubblesPopup")) {
+        auto* message = offer->transform().GetChild(7)->gameObject()->GetComponent<engine::UIText>();
+        ASSERT_NE(message, nullptr);
+        message->text = Localisation::GetString("The only ") + "2" + Localisation::GetString(" pets") +
+                        Localisation::GetString(" to save") + "\r\n" +
+                        Localisation::GetString("Get 10 bubbles to save ") + Localisation::GetString("them");
+        engine::UITextLayout l = engine::LayOutUIText(*message);
+        float asked = message->fontSize * message->rectTransform()->canvas()->scaleFactor();
+        EXPECT_LE(l.drawn.extent.y, l.box.y + 1) << language << ": the offer's message is too tall";
+        EXPECT_GE(l.drawn.pixelHeight, 0.75f * asked) << language << ": \"" << message->text << "\" is shrunk to "
+                                                      << l.drawn.pixelHeight << " px of " << asked;
+      }
       // One picture a popup, over the HUD, for a look by eye.
       engine::GameObject* popups = engine::GameObject::Find("Popups");
       engine::GameObject* fade = engine::GameObject::Find("Fade");

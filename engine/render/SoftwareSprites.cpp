@@ -264,11 +264,12 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
   for (auto [sprite, side] : wanted) {
     unsigned long long key = Key(sprite->id(), side);
     if (side <= 0) continue;
+    auto have = cache_.find(key);
+    if (have != cache_.end() && !have->second.scaled) continue;
+    // A sprite at rest is drawn from a raster of the SVG itself, never one scaled down.
     auto asked = exactAsks_.find(key);
     const bool exact = asked != exactAsks_.end() && asked->second.frame == frame_ && asked->second.frames >= 3;
-    auto have = cache_.find(key);
-    // A sprite at rest is drawn from a raster of the SVG itself, never one scaled down.
-    if (have != cache_.end() && !(exact && have->second.scaled)) continue;
+    if (have != cache_.end() && !exact) continue;
     if (requested_.insert(key).second) {
       // A step a shrinking sprite passes (a popup going away) is scaled down from a larger raster
       // already made, a fraction of the cost of rasterising the SVG again.

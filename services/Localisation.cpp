@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "rules/NumberFormat.h"
 #include "services/PlayerPrefs.h"
 
 namespace {
@@ -67,6 +68,9 @@ void Localisation::LoadLanguage() {
   if (!text) engine::Debug::LogError("Localisation: no language resource found, not even " + resource);
   s.newbyLanguage = read ? resource : "";
   s.LanguageLoaded = true;
+  // "6,930" reads as six point nine in most of these languages: each file names its own separator.
+  auto separator = s.Strings.find(std::string(THOUSANDS_SEPARATOR_KEY));
+  NumberFormat::ThousandsSeparator() = separator != s.Strings.end() && !separator->second.empty() ? separator->second : ",";
 }
 
 std::string Localisation::GetString(std::string_view key) {
@@ -99,6 +103,7 @@ void Localisation::ResetForTesting() {
   s.LoadedLanguage.reset();
   s.LanguageLoaded = false;
   s.newbyLanguage.clear();
+  NumberFormat::ThousandsSeparator() = ",";
 }
 
 std::string Localisation::Format(std::string_view key, std::string_view value) {

@@ -18,6 +18,8 @@ class Localisation {
 
   // The preference key of the language picked in the settings (absent: the system's).
   static constexpr std::string_view CHOSEN_LANGUAGE_KEY = "Language";
+  // The key whose text is the language's thousands separator in scores ("6,930", "6.930").
+  static constexpr std::string_view THOUSANDS_SEPARATOR_KEY = ",";
   // Picks, stores and loads a language; texts built afterwards show it.
   static void SetLanguage(Languages language);
 

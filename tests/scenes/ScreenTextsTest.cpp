@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
+#include "rules/NumberFormat.h"
 #include "services/Localisation.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST(ScreenTexts, AThreeDigitLevelNumberStaysInsideItsBallOnTheMap) {
   float height = engine::FittedPixelHeight(number, number.fontSize, number.box);
   engine::Vector2 drawn = engine::MeasureTextBlock(number.text, height, number.bold, 0);
   EXPECT_LE(drawn.x, 2 * button->radius * 0.7f) << "\"300\" at " << height << " of " << number.fontSize;
+}
+
+TEST(ScreenTexts, ScoresGroupThousandsAsTheLanguageWrites) {
+  struct Case {
+    const char* language;
+    const char* shown;
+  };
+  for (Case c : {Case{"English", "1,234,567"}, Case{"German", "1.234.567"}, Case{"Portuguese", "1.234.567"},
+                 Case{"French", "1\u00a0234\u00a0567"}, Case{"Russian", "1\u00a0234\u00a0567"}}) {
+    engine::Application::SetSystemLanguageForTesting(c.language);
+    Localisation::ResetForTesting();
+    Localisation::GetCurrentLanguage();
+    EXPECT_EQ(NumberFormat::Thousands(1234567), c.shown) << c.language;
+  }
+  engine::Application::SetSystemLanguageForTesting("");
+  Localisation::ResetForTesting();
+  EXPECT_EQ(NumberFormat::Thousands(6930), "6,930") << "before a language is loaded";
 }
 
 }  // namespace

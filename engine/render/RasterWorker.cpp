@@ -25,28 +25,18 @@ RasterWorker::~RasterWorker() {
     if (d.surface) SDL_FreeSurface(d.surface);
 }
 
-void RasterWorker::Request(unsigned long long key, std::string svg, int side) { Push({key, std::move(svg), side, nullptr}); }
-
-void RasterWorker::Request(unsigned long long key, std::function<std::any()> make) { Push({key, {}, 0, std::move(make)}); }
-
-RasterWorker::Done RasterWorker::Make(Job& job) {
-  if (job.make) return {job.key, nullptr, job.make()};
-  Done d{job.key, Rasterizer::Svg(job.svg, job.side), {}};
-  if (finish_) finish_(d);
-  return d;
-}
-
-void RasterWorker::Push(Job job) {
+void RasterWorker::Request(unsigned long long key, std::string svg, int side) {
   if (!platform::HelperThreadsAvailable()) {
-    // No thread to hand it to: made now, taken at the next TakeDone like a finished job.
-    Done d = Make(job);
+    // No thread to hand it to: rasterised now, taken at the next TakeDone like a finished job.
+    Done d{key, Rasterizer::Svg(svg, side), {}};
+    if (finish_) finish_(d);
     std::lock_guard<std::mutex> lock(mutex_);
     done_.push_back(std::move(d));
     return;
   }
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.push_back({key, std::move(svg), side});
     if (static_cast<int>(jobs_.size()) > waiting_)
       for (Helper& h : helpers_) {
         if (h.running) continue;
@@ -83,7 +73,8 @@ void RasterWorker::Run(Helper& self) {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    Done d = Make(job);
+    Done d{job.key, Rasterizer::Svg(job.svg, job.side), {}};
+    if (finish_) finish_(d);
     std::lock_guard<std::mutex> lock(mutex_);
     done_.push_back(std::move(d));
   }

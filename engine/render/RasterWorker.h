@@ -35,9 +35,6 @@ class RasterWorker {
   RasterWorker& operator=(const RasterWorker&) = delete;
 
   void Request(unsigned long long key, std::string svg, int side);
-  // A job that makes its result itself (a raster scaled from one already made): Done has no
-  // surface and `made` is what make returns; the finishing step is not run.
-  void Request(unsigned long long key, std::function<std::any()> make);
   // Finished rasters since the last call; the caller owns the surfaces.
   std::vector<Done> TakeDone();
 
@@ -46,10 +43,7 @@ class RasterWorker {
     unsigned long long key;
     std::string svg;
     int side;
-    std::function<std::any()> make;
   };
-  void Push(Job job);
-  Done Make(Job& job);
   struct Helper {
     std::thread thread;
     bool running = false;

@@ -86,6 +86,7 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
   img.w = surf->w;
   img.h = surf->h;
   img.px.resize(static_cast<size_t>(img.w) * img.h);
+  img.opaque = img.w > 0 && img.h > 0;
   for (int y = 0; y < img.h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surf->pixels) + y * surf->pitch);
     for (int x = 0; x < img.w; ++x) {
@@ -94,12 +95,6 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
       img.px[static_cast<size_t>(y) * img.w + x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
-  FindSpans(img);
-}
-
-void SoftwareSprites::FindSpans(Image& img) {
-  img.opaque = img.w > 0 && img.h > 0;
-  img.visible0.clear(), img.visible1.clear(), img.opaque0.clear(), img.opaque1.clear();
   for (int y = 0; y < img.h; ++y) {
     const std::uint32_t* row = &img.px[static_cast<size_t>(y) * img.w];
     int v0 = 0, v1 = img.w;
@@ -123,64 +118,6 @@ void SoftwareSprites::FindSpans(Image& img) {
     img.opaque0.push_back(static_cast<std::uint16_t>(best0));
     img.opaque1.push_back(static_cast<std::uint16_t>(best1));
   }
-}
-
-// Each pixel the average of the premultiplied texels its area covers, parts of texels weighted by
-// the part covered (rows first, then columns): as sharp as a raster made at that size, in a fraction
-// of the time nanosvg takes for it.
-SoftwareSprites::Image SoftwareSprites::ScaledDown(const Image& from, int w, int h) {
-  struct Tap {
-    int first = 0;
-    std::vector<float> weights;
-  };
-  auto taps = [](int src, int dst) {
-    std::vector<Tap> out(static_cast<size_t>(dst));
-    const double k = static_cast<double>(src) / dst;
-    for (int i = 0; i < dst; ++i) {
-      double a = i * k, b = std::min<double>(src, (i + 1) * k);
-      int first = static_cast<int>(a), last = std::min(src, static_cast<int>(std::ceil(b)));
-      out[i].first = first;
-      for (int t = first; t < last; ++t) out[i].weights.push_back(static_cast<float>((std::min<double>(b, t + 1) - std::max<double>(a, t)) / k));
-    }
-    return out;
-  };
-  const std::vector<Tap> tx = taps(from.w, w), ty = taps(from.h, h);
-  // Rows scaled into a float image of w x from.h, four channels.
-  std::vector<float> mid(static_cast<size_t>(w) * from.h * 4);
-  for (int y = 0; y < from.h; ++y) {
-    const std::uint32_t* row = &from.px[static_cast<size_t>(y) * from.w];
-    float* out = &mid[static_cast<size_t>(y) * w * 4];
-    for (int x = 0; x < w; ++x, out += 4) {
-      float c[4] = {0, 0, 0, 0};
-      for (size_t t = 0; t < tx[x].weights.size(); ++t) {
-        std::uint32_t p = row[tx[x].first + t];
-        float wt = tx[x].weights[t];
-        c[0] += wt * (p >> 24), c[1] += wt * ((p >> 16) & 255), c[2] += wt * ((p >> 8) & 255), c[3] += wt * (p & 255);
-      }
-      std::copy(c, c + 4, out);
-    }
-  }
-  Image img;
-  img.serial = NextSerial();
-  img.w = w;
-  img.h = h;
-  img.scaled = true;
-  img.px.resize(static_cast<size_t>(w) * h);
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float c[4] = {0, 0, 0, 0};
-      for (size_t t = 0; t < ty[y].weights.size(); ++t) {
-        const float* p = &mid[(static_cast<size_t>(ty[y].first + t) * w + x) * 4];
-        float wt = ty[y].weights[t];
-        for (int k = 0; k < 4; ++k) c[k] += wt * p[k];
-      }
-      std::uint32_t a = byte(c[0]);
-      // Premultiplied: no colour brighter than its coverage.
-      img.px[static_cast<size_t>(y) * w + x] = (a << 24) | (std::min(a, byte(c[1])) << 16) | (std::min(a, byte(c[2])) << 8) | std::min(a, byte(c[3]));
-    }
-  FindSpans(img);
-  return img;
 }
 
 SoftwareSprites::SoftwareSprites() = default;
@@ -214,13 +151,7 @@ void SoftwareSprites::TakeBackgroundRasters() {
     requested_.erase(d.key);
     auto [it, fresh] = cache_.try_emplace(d.key);
     Image* made = std::any_cast<Image>(&d.made);
-    // An unreadable SVG stays an empty entry: asked once. A raster made from the SVG takes the
-    // place of one scaled down to that size.
-    if (!fresh && made && it->second.scaled && !made->scaled) {
-      cachedBytes_ -= it->second.px.size() * 4;
-      fresh = true;
-    }
-    if (fresh && made) {
+    if (fresh && made) {  // an unreadable SVG stays an empty entry: asked once
       it->second = std::move(*made);
       cachedBytes_ += it->second.px.size() * 4;
     }
@@ -239,21 +170,6 @@ SoftwareSprites::Image* SoftwareSprites::StandIn(unsigned id, int side) {
   return best;
 }
 
-// A raster of the sprite made from its SVG, larger than side by at most 2.5 times (smallest first).
-const SoftwareSprites::Image* SoftwareSprites::LargerRaster(unsigned id, int side) const {
-  const Image* best = nullptr;
-  int bestSide = 0;
-  auto found = sides_.find(id);
-  if (found == sides_.end()) return nullptr;
-  for (int s : found->second) {
-    if (s <= side || s * 2 > side * 5 || (best && s >= bestSide)) continue;
-    auto it = cache_.find(Key(id, s));
-    if (it == cache_.end() || it->second.w <= 0 || it->second.scaled) continue;
-    best = &it->second, bestSide = s;
-  }
-  return best;
-}
-
 void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& wanted) {
   if (!worker_) {
     RasterAll(wanted);
@@ -263,29 +179,11 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
   std::vector<std::pair<const Sprite*, int>> quick;
   for (auto [sprite, side] : wanted) {
     unsigned long long key = Key(sprite->id(), side);
-    if (side <= 0) continue;
-    auto have = cache_.find(key);
-    if (have != cache_.end() && !have->second.scaled) continue;
-    // A sprite at rest is drawn from a raster of the SVG itself, never one scaled down.
-    auto asked = exactAsks_.find(key);
-    const bool exact = asked != exactAsks_.end() && asked->second.frame == frame_ && asked->second.frames >= 3;
-    if (have != cache_.end() && !exact) continue;
+    if (side <= 0 || cache_.count(key)) continue;
     if (requested_.insert(key).second) {
-      // A step a shrinking sprite passes (a popup going away) is scaled down from a larger raster
-      // already made, a fraction of the cost of rasterising the SVG again.
-      const Image* larger = exact ? nullptr : LargerRaster(sprite->id(), side);
-      if (larger) {
-        Image from;
-        from.w = larger->w, from.h = larger->h, from.px = larger->px;  // the cache may drop it meanwhile
-        const double k = static_cast<double>(side) / std::max(larger->w, larger->h);
-        int w = std::max(1, static_cast<int>(std::lround(larger->w * k))), h = std::max(1, static_cast<int>(std::lround(larger->h * k)));
-        worker_->Request(key, [from = std::move(from), w, h]() -> std::any { return ScaledDown(from, w, h); });
-      } else {
-        worker_->Request(key, sprite->svg(), side);
-      }
+      worker_->Request(key, sprite->svg(), side);
       sides_[sprite->id()].push_back(side);
     }
-    if (have != cache_.end()) continue;
     if (!StandIn(sprite->id(), side)) quick.push_back({sprite, std::max(16, side / 4)});
   }
   RasterAll(quick);

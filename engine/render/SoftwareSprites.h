@@ -73,7 +73,6 @@ class SoftwareSprites {
     unsigned serial = 0;  // unique for the life of the process: tells a new raster from a freed one
     int w = 0, h = 0;
     bool opaque = false;  // every texel fully opaque
-    bool scaled = false;  // scaled down from a larger raster of the sprite, not rasterised at its size
     std::vector<std::uint32_t> px;  // premultiplied ARGB
     // Per row: texels [visible0, visible1) are not fully transparent, [opaque0, opaque1) fully opaque.
     std::vector<std::uint16_t> visible0, visible1, opaque0, opaque1;
@@ -84,9 +83,6 @@ class SoftwareSprites {
  private:
   int SideFor(const Sprite& s, float pixels);
   static void Fill(Image& img, SDL_Surface* argb);
-  static void FindSpans(Image& img);
-  static Image ScaledDown(const Image& from, int w, int h);
-  const Image* LargerRaster(unsigned id, int side) const;
   void Blit(SDL_Surface* target, const Image& img, const SpriteDraw& d, int rowLo, int rowHi, int colLo, int colHi) const;
   struct Queued {
     const Image* img;

@@ -139,68 +139,6 @@ TEST(RasterTest, AGrowingOrShrinkingSpriteSharesAFewRasters) {
   EXPECT_LE(sides.size() * 2, steps.size());
 }
 
-// A popup shrinking away on the software window passes steps smaller than the raster it rested
-// at: those are scaled down from that raster (close to the SVG's own at that size), while a size
-// the popup then rests at is rasterised from the SVG again and takes the scaled one's place.
-TEST(RasterTest, AShrinkingSpriteIsScaledDownFromItsRasterUntilItRests) {
-  Harness h;
-  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><rect x='4' y='4' width='56' height='56' rx='8' fill='#c04020'/><circle cx='32' cy='32' r='12' fill='#ffffff'/></svg>";
-  SpritePtr s = Sprite::FromSvg("panel", svg);
-  SoftwareSprites sprites;
-  sprites.SetBackgroundRaster(true);
-  // Frames from one drawn size, shrinking by drift a frame, until done with the raster the frame drew.
-  auto drawUntil = [&](float px, auto done, float drift = 0) {
-    SpriteDraw d;
-    d.sprite = s.get();
-    for (int frame = 0; frame < 400; ++frame, px -= drift) {
-      d.size = {px, px};
-      int side = sprites.SpriteSide(d);
-      sprites.Prepare({{s.get(), side}});
-      const SoftwareSprites::Image* img = sprites.Use(*s, side);
-      sprites.EndFrame();
-      if (img && done(side, *img)) return img;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return static_cast<const SoftwareSprites::Image*>(nullptr);
-  };
-  auto own = [](int side, const SoftwareSprites::Image& img) { return std::max(img.w, img.h) == side; };
-  const SoftwareSprites::Image* rest = drawUntil(300, [](int side, const SoftwareSprites::Image& img) { return side == 300 && img.w == 300; });
-  ASSERT_TRUE(rest);
-  EXPECT_FALSE(rest->scaled);
-
-  // Shrinking away: never three frames at one size, so on steps.
-  const SoftwareSprites::Image* passing = drawUntil(180, own, 0.6f);
-  ASSERT_TRUE(passing);
-  EXPECT_TRUE(passing->scaled);
-  SDL_Surface* ref = Rasterizer::Svg(svg, passing->w);
-  ASSERT_TRUE(ref);
-  ASSERT_EQ(ref->w, passing->w);
-  ASSERT_EQ(ref->h, passing->h);
-  // Premultiplied channels against the SVG's own raster: the same picture, edges as soft.
-  double total = 0;
-  int worst = 0;
-  for (int y = 0; y < ref->h; ++y)
-    for (int x = 0; x < ref->w; ++x) {
-      std::uint32_t r = static_cast<const std::uint32_t*>(ref->pixels)[y * ref->pitch / 4 + x], a = r >> 24;
-      std::uint32_t p = passing->px[static_cast<size_t>(y) * passing->w + x];
-      for (int shift : {24, 16, 8, 0}) {
-        int want = shift == 24 ? static_cast<int>(a) : static_cast<int>(((r >> shift) & 255) * a / 255);
-        int diff = std::abs(want - static_cast<int>((p >> shift) & 255));
-        total += diff;
-        worst = std::max(worst, diff);
-      }
-    }
-  SDL_FreeSurface(ref);
-  EXPECT_LT(total / (passing->w * passing->h * 4), 2.0);
-  EXPECT_LT(worst, 128);
-
-  // Resting at the very size of that step: the SVG's own raster replaces the scaled one.
-  const int step = std::max(passing->w, passing->h);
-  const SoftwareSprites::Image* settled = drawUntil(static_cast<float>(step), [&](int side, const SoftwareSprites::Image& img) { return side == step && !img.scaled; });
-  ASSERT_TRUE(settled);
-  EXPECT_EQ(settled->w, step);
-}
-
 // A picture held at one size gets a raster of exactly that size, but never one larger than the
 // largest step: a sprite scaled up to 30000 pixels would otherwise ask for a 3.6 GB raster.
 TEST(RasterTest, ASpriteHeldAtAHugeSizeKeepsTheLargestStep) {

@@ -1,4 +1,5 @@
 // The game program: opens the window and runs the scenes from the start-up scene on.
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,25 @@ int LevelArgument(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "--level") == 0) return std::atoi(argv[i + 1]);
   return 0;
+}
+
+// "--seed S" deals the same bubbles at every launch (measuring, reproducing a report); false with
+// `seed` untouched when the option is absent, and a note on stderr when its value is no number.
+bool SeedArgument(int argc, char** argv, const std::string& program, std::uint64_t& seed) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--seed") != 0) continue;
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long parsed = std::strtoull(value, &end, 10);
+    if (*value == '\0' || *value == '-' || *end != '\0' || errno == ERANGE) {
+      std::fprintf(stderr, "%s: --seed wants a whole number, not '%s'; dealing at random\n", program.c_str(), value);
+      return false;
+    }
+    seed = parsed;
+    return true;
+  }
+  return false;
 }
 
 bool HasFlag(int argc, char** argv, const char* flag) {
@@ -63,10 +83,11 @@ void KeepWindow() {
 }
 
 constexpr const char* kHelp =
-    "Usage: %s [--level N] [--help] [--version]\n"
+    "Usage: %s [--level N] [--seed S] [--help] [--version]\n"
     "Puffy Pop, a bubble shooter: aim from the bottom, pop groups of three, rescue every kit.\n"
     "\n"
     "  --level N   open level N at once (a level you could play) instead of the start screen\n"
+    "  --seed S    deal the same bubbles at every launch (S a whole number)\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
     "\n"
@@ -89,10 +110,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Debug::Log("Bubble shooter starting");
-  // A new deal at every launch; tests and bubble-sim seed the generator themselves.
-  auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  engine::Random::InitState(now);
-  GameSceneRandomizeControl::InitState(now);
+  // A new deal at every launch unless a seed is given; tests and bubble-sim seed the generator
+  // themselves.
+  auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  SeedArgument(argc, argv, program, seed);
+  engine::Random::InitState(seed);
+  GameSceneRandomizeControl::InitState(seed);
   // The level files, the tutorial list and the font lookup are read while the window opens.
   auto load = [] {
     GlobalData::LoadLevelData();

@@ -169,7 +169,9 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--tools", required=True)
     p.add_argument("--game", default="build/app/bubble")
-    p.add_argument("--game-args", default="--level 1", help="arguments for the game (level 1 at once; builds without the option start there anyway)")
+    p.add_argument("--game-args", default="--level 1 --seed 1",
+                   help="arguments for the game (level 1 at once, the same deal every run; builds without "
+                        "the options start at level 1 anyway and deal at random)")
     p.add_argument("--size", default="540x960")
     p.add_argument("--runs", type=int, default=5)
     p.add_argument("--display", default="61")

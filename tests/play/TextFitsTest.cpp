@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "play/tutorial/TutorialController.h"
 #include "services/Localisation.h"
+#include "support/InLanguage.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ void ShowAll(engine::GameObject* obj) {
 }
 
 TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
-  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
-    engine::Application::SetSystemLanguageForTesting(language);
-    Localisation::ResetForTesting();
+  for (const char* language : testsupport::kLanguages) {
+    testsupport::InLanguage inLanguage(language);
     // A level, then an endless run: its HUD, banners and end menu have texts of their own.
     for (bool endless : {false, true}) {
       playtest::PlayScene s(1, "level_1.json", 540, 960, true);
@@ -99,14 +99,11 @@ TEST(TextFits, EveryPopupAndTheHudInEveryLanguage) {
       GlobalData::gameMode = GlobalData::PUZZLE_MODE;
     }
   }
-  engine::Application::SetSystemLanguageForTesting("");
-  Localisation::ResetForTesting();
 }
 
 TEST(TextFits, TheComboRibbonHoldsItsWordsInEveryLanguage) {
-  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
-    engine::Application::SetSystemLanguageForTesting(language);
-    Localisation::ResetForTesting();
+  for (const char* language : testsupport::kLanguages) {
+    testsupport::InLanguage inLanguage(language);
     playtest::PlayScene s(1, "level_1.json", 540, 960, true);
     ASSERT_TRUE(s.WaitForPlay());
     s.gc()->ShowComboPopup(12);
@@ -122,15 +119,12 @@ TEST(TextFits, TheComboRibbonHoldsItsWordsInEveryLanguage) {
     EXPECT_LE(height, 0.8f * 86 / 160 * ppu) << language << ": \"" << words.text << "\" is taller than the ribbon's body";
     if (std::string(language) == "Russian") s.Screenshot("texts_Russian_combo.png");
   }
-  engine::Application::SetSystemLanguageForTesting("");
-  Localisation::ResetForTesting();
 }
 
 TEST(TextFits, EveryTutorialTextInEveryLanguage) {
   // The text bubble's text and the picture panel's caption, each shown where the list shows it.
-  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
-    engine::Application::SetSystemLanguageForTesting(language);
-    Localisation::ResetForTesting();
+  for (const char* language : testsupport::kLanguages) {
+    testsupport::InLanguage inLanguage(language);
     playtest::PlayScene s(1, "level_1.json", 540, 960, true, true);
     ASSERT_TRUE(s.loaded);
     TutorialController* tut = TutorialController::instance;
@@ -162,8 +156,6 @@ TEST(TextFits, EveryTutorialTextInEveryLanguage) {
     }
     EXPECT_GT(checked, 30) << language;
   }
-  engine::Application::SetSystemLanguageForTesting("");
-  Localisation::ResetForTesting();
 }
 
 }  // namespace

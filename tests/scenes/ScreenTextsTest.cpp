@@ -11,6 +11,7 @@
 #include "engine/ui/UIText.h"
 #include "rules/NumberFormat.h"
 #include "services/Localisation.h"
+#include "support/InLanguage.h"
 
 namespace {
 
@@ -49,9 +50,8 @@ void CheckTexts(const std::string& where) {
 }
 
 TEST(ScreenTexts, HomeAndMapPopupsFitInEveryLanguage) {
-  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
-    engine::Application::SetSystemLanguageForTesting(language);
-    Localisation::ResetForTesting();
+  for (const char* language : testsupport::kLanguages) {
+    testsupport::InLanguage inLanguage(language);
     for (const char* scene : {"HomeScene", "LevelSelect"}) {
       Game g;
       g.WinLevels(3, 3);
@@ -60,8 +60,6 @@ TEST(ScreenTexts, HomeAndMapPopupsFitInEveryLanguage) {
       CheckTexts(std::string(language) + " " + scene);
     }
   }
-  engine::Application::SetSystemLanguageForTesting("");
-  Localisation::ResetForTesting();
 }
 
 TEST(ScreenTexts, AThreeDigitLevelNumberStaysInsideItsBallOnTheMap) {

@@ -19,16 +19,16 @@
 #include "services/PlayerPrefs.h"
 #include "services/PrefKeys.h"
 #include "services/SaveNotice.h"
+#include "support/InLanguage.h"
 
 namespace {
 
 // Both notices fit their panel in every language at no less than 3/4 of the size they ask for.
 TEST(SaveNoticeTest, BothNoticesAreReadableInEveryLanguage) {
-  for (const char* language : {"English", "German", "French", "Russian", "Spanish", "Italian", "Portuguese"}) {
+  for (const char* language : testsupport::kLanguages) {
     engine::Harness h;
     engine::Screen::SetSize(540, 960);
-    engine::Application::SetSystemLanguageForTesting(language);
-    Localisation::ResetForTesting();
+    testsupport::InLanguage inLanguage(language);
     SaveNotice* notice = nullptr;
     h.Build([&] { notice = SaveNotice::Ensure(); });
     h.RunFrames(1);
@@ -44,8 +44,6 @@ TEST(SaveNoticeTest, BothNoticesAreReadableInEveryLanguage) {
       EXPECT_GE(l.drawn.pixelHeight, 0.75f * asked) << what << " is shrunk to " << l.drawn.pixelHeight << " px of " << asked;
     }
   }
-  engine::Application::SetSystemLanguageForTesting("");
-  Localisation::ResetForTesting();
 }
 
 // A save that fails is told on screen in the player's language for a few seconds, once per failure.

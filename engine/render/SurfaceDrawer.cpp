@@ -105,23 +105,44 @@ bool SurfaceDrawer::Same(const Item& a, const Item& b) {
                         x.fillClockwise == y.fillClockwise));
 }
 
-// A draw that differs from the one at the same place in the last frame's list dirties where it
-// was and where it is; every pixel outside those boxes is covered by the same draws in the same
-// order as before, so it is already right.
+// The last frame's draws are matched in order to this frame's; a draw left without its match (new,
+// gone or changed) dirties its box. Every pixel outside those boxes is covered by matched draws,
+// the same in the same order as before, so it is already right. Matching in order rather than by
+// place keeps a particle born under the board from dirtying everything drawn after it.
 void SurfaceDrawer::Damage() {
   dirty_.Reset(target_->w, target_->h);
   if (full_ || !tracking_ || !(clear_ == lastClear_)) {
     dirty_.AddAll();
     return;
   }
-  size_t n = std::max(items_.size(), last_.size());
-  for (size_t i = 0; i < n; ++i) {
-    const Item* now = i < items_.size() ? &items_[i] : nullptr;
-    const Item* was = i < last_.size() ? &last_[i] : nullptr;
-    if (now && was && Same(*now, *was)) continue;
-    if (now) dirty_.Add(now->box[0], now->box[1], now->box[2], now->box[3]);
-    if (was) dirty_.Add(was->box[0], was->box[1], was->box[2], was->box[3]);
+  auto add = [this](const Item& it) { dirty_.Add(it.box[0], it.box[1], it.box[2], it.box[3]); };
+  const size_t n = items_.size(), m = last_.size();
+  // How far ahead a gap is looked for, and a bound on the looking when most draws changed.
+  const size_t kAhead = 48;
+  long long budget = 16 * static_cast<long long>(n + m) + 4096;
+  size_t i = 0, j = 0;
+  while (i < n && j < m) {
+    if (Same(items_[i], last_[j])) {
+      ++i, ++j;
+      continue;
+    }
+    size_t newer = 0, gone = 0;
+    for (size_t k = 1; k <= kAhead && budget > 0; ++k, budget -= 2) {
+      if (i + k < n && Same(items_[i + k], last_[j])) {
+        newer = k;
+        break;
+      }
+      if (j + k < m && Same(items_[i], last_[j + k])) {
+        gone = k;
+        break;
+      }
+    }
+    if (!newer && !gone) newer = gone = 1;  // changed in place
+    for (; newer > 0; --newer) add(items_[i++]);
+    for (; gone > 0; --gone) add(last_[j++]);
   }
+  for (; i < n; ++i) add(items_[i]);
+  for (; j < m; ++j) add(last_[j]);
 }
 
 bool SurfaceDrawer::Hides(const Item& it, const SDL_Rect& r) {

@@ -163,6 +163,39 @@ TEST_F(SurfaceDrawerTest, WhatAnOpaqueFillHidesIsSkippedAndItsEdgesStillShowWhat
   }
 }
 
+// A draw born or gone early in the list (a particle under the board) shifts everything after it:
+// only its own box is drawn again, not the unchanged draws after it.
+TEST_F(SurfaceDrawerTest, ADrawBornOrGoneEarlyDirtiesOnlyItsOwnBox) {
+  SpritePtr red = Disc("red", "#e33"), blue = Disc("blue", "#36f");
+  Scene s;
+  for (int i = 0; i < 6; ++i) {
+    SpriteDraw d;
+    d.sprite = red.get();
+    d.center = {20.0f + 32 * i, 250};
+    d.size = {30, 30};
+    s.sprites.push_back(d);
+  }
+  for (int settle = 0; settle < 4; ++settle) {  // until the discs' exact rasters are made
+    Draw(a, s);
+    a.EndFrame();
+  }
+  SpriteDraw spark;
+  spark.sprite = blue.get();
+  spark.center = {100, 60};
+  spark.size = {20, 20};
+  for (int step = 0; step < 3; ++step) {
+    if (step == 0) s.sprites.insert(s.sprites.begin(), spark);
+    if (step == 1) s.sprites.insert(s.sprites.begin() + 2, spark);
+    if (step == 2) s.sprites.erase(s.sprites.begin());
+    Draw(a, s);
+    for (const SDL_Rect& r : a.EndFrame()) {
+      // Everything dirty lies around the spark, well above the row of discs and clear of the label.
+      EXPECT_GE(r.y, 60 - 10 - 20) << "step " << step << " " << r.x << "," << r.y << "," << r.w << "," << r.h;
+      EXPECT_LE(r.y + r.h, 60 + 10 + 20) << "step " << step << " " << r.x << "," << r.y << "," << r.w << "," << r.h;
+    }
+  }
+}
+
 // Random edits to a scene of overlapping, turned, tinted, filled sprites, rectangles and a text:
 // after every frame the tracked surface equals a full redraw, pixel for pixel.
 TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {
@@ -187,7 +220,14 @@ TEST_F(SurfaceDrawerTest, DrawingOnlyTheChangesGivesTheSamePixelsAsAFullFrame) {
       case 4: s.rects[0].max.x = Random::Range(40.0f, 190.0f); break;
       case 5: s.label = "score " + std::to_string(frame * 37), s.labelX = Random::Range(40.0f, 150.0f); break;
     }
-    if (frame == 30) s.sprites.erase(s.sprites.begin() + 3);  // everything after it shifts in the list
+    // Draws born and gone shift everything after them in the list.
+    if (frame % 7 == 3) s.sprites.erase(s.sprites.begin() + Random::Range(0, static_cast<int>(s.sprites.size())));
+    if (frame % 5 == 1) {
+      SpriteDraw born = s.sprites[Random::Range(0, static_cast<int>(s.sprites.size()))];
+      born.center += Vector2{Random::Range(-20.0f, 20.0f), Random::Range(-20.0f, 20.0f)};
+      s.sprites.insert(s.sprites.begin() + Random::Range(0, static_cast<int>(s.sprites.size()) + 1), born);
+    }
+    if (frame % 11 == 5) std::swap(s.sprites[0], s.sprites[s.sprites.size() - 1]);  // a change of drawing order
     Draw(a, s);
     a.EndFrame();
     Draw(b, s);

@@ -82,5 +82,11 @@ BENCHMARK_CAPTURE(BM_RasteriseOne, bubble_red_45px, "bubble_red", 45)->Unit(benc
 BENCHMARK_CAPTURE(BM_RasteriseOne, bg_level_1_720px, "bg_level_1", 720)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RasteriseOne, loading_picture_720px, "loading_picture", 720)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RasteriseOne, logo_640px, "logo", 640)->Unit(benchmark::kMillisecond);
+// Made while playing: a pop's glow at each size it fades through, the first tutorial's panel
+// growing in and its picture.
+BENCHMARK_CAPTURE(BM_RasteriseOne, particle_glow_12px, "particle_glow", 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RasteriseOne, tutorial_panel_144px, "tutorial_panel", 144)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasteriseOne, tutorial_panel_428px, "tutorial_panel", 428)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RasteriseOne, tut_match3_240px, "tut_match3", 240)->Unit(benchmark::kMillisecond);
 
 }  // namespace

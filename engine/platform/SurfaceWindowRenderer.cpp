@@ -37,6 +37,7 @@ void Copy(SDL_Surface* from, const SDL_Rect& r, SDL_Surface* to, int x, int y) {
 SurfaceWindowRenderer::SurfaceWindowRenderer(SDL_Window* window, float aspect)
     : window_(window), aspect_(aspect), drawer_(std::make_unique<SurfaceDrawer>()) {
   drawer_->SetDamageTracking(true);
+  drawer_->SetMotionFloor(SurfaceDrawer::kMotionFloor);
   drawer_->SetBackgroundRaster(true);
   Resize();
 }

@@ -27,6 +27,7 @@ bool HeadlessRenderer::ok() const { return drawer_ != nullptr; }
 void HeadlessRenderer::DrawLikeTheWindow() {
   if (!drawer_) return;
   drawer_->SetDamageTracking(true);
+  drawer_->SetMotionFloor(SurfaceDrawer::kMotionFloor);
   drawer_->SetBackgroundRaster(true);
   drawer_->SetBudget(static_cast<std::size_t>(width_) * height_ * 4 * 3);
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "engine/render/PixelRange.h"
 #include "engine/render/SdlDrawer.h"
@@ -105,44 +108,105 @@ bool SurfaceDrawer::Same(const Item& a, const Item& b) {
                         x.fillClockwise == y.fillClockwise));
 }
 
+namespace {
+
+// Equal for draws that are Same (floats by value, so -0 and 0 agree); other fields only spread it.
+std::uint64_t KeyOf(int kind, unsigned serial, const void* sprite, const float* v, int count) {
+  std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(kind);
+  auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 1099511628211ull; };
+  mix(serial);
+  mix(reinterpret_cast<std::uintptr_t>(sprite));
+  for (int i = 0; i < count; ++i) {
+    float f = v[i] + 0.0f;
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    mix(bits);
+  }
+  return h;
+}
+
+}  // namespace
+
+std::uint64_t SurfaceDrawer::Key(const Item& it) {
+  if (it.kind == Item::Rect) {
+    const float v[4] = {it.r.min.x, it.r.min.y, it.r.max.x, it.r.max.y};
+    return KeyOf(it.kind, 0, nullptr, v, 4);
+  }
+  const float v[4] = {it.d.center.x, it.d.center.y, it.d.size.x, it.d.size.y};
+  return KeyOf(it.kind, it.serial, it.d.sprite, v, 4);
+}
+
+// The first draw at or after `from` of a list that is Same as `it`, or npos.
+size_t SurfaceDrawer::NextSame(const Keys& keys, const std::vector<Item>& list, const Item& it, size_t from) {
+  const std::uint64_t key = Key(it);
+  for (auto k = std::lower_bound(keys.begin(), keys.end(), std::make_pair(key, from)); k != keys.end() && k->first == key; ++k)
+    if (Same(list[k->second], it)) return k->second;
+  return std::string::npos;
+}
+
 // The last frame's draws are matched in order to this frame's; a draw left without its match (new,
 // gone or changed) dirties its box. Every pixel outside those boxes is covered by matched draws,
 // the same in the same order as before, so it is already right. Matching in order rather than by
-// place keeps a particle born under the board from dirtying everything drawn after it.
+// place keeps a burst of particles born under the board from dirtying everything drawn after it.
 void SurfaceDrawer::Damage() {
   dirty_.Reset(target_->w, target_->h);
+  keys_.clear();
+  for (size_t i = 0; i < items_.size(); ++i) keys_.emplace_back(Key(items_[i]), i);
+  std::sort(keys_.begin(), keys_.end());
   if (full_ || !tracking_ || !(clear_ == lastClear_)) {
     dirty_.AddAll();
     return;
   }
   auto add = [this](const Item& it) { dirty_.Add(it.box[0], it.box[1], it.box[2], it.box[3]); };
-  const size_t n = items_.size(), m = last_.size();
-  // How far ahead a gap is looked for, and a bound on the looking when most draws changed.
-  const size_t kAhead = 48;
-  long long budget = 16 * static_cast<long long>(n + m) + 4096;
+  const size_t n = items_.size(), m = last_.size(), none = std::string::npos;
   size_t i = 0, j = 0;
+  bool kept = false;
   while (i < n && j < m) {
     if (Same(items_[i], last_[j])) {
       ++i, ++j;
       continue;
     }
-    size_t newer = 0, gone = 0;
-    for (size_t k = 1; k <= kAhead && budget > 0; ++k, budget -= 2) {
-      if (i + k < n && Same(items_[i + k], last_[j])) {
-        newer = k;
-        break;
+    // Where this draw comes again in the last frame, and the last frame's draw in this one: the
+    // nearer of the two says which draws in between are gone or new.
+    size_t was = NextSame(lastKeys_, last_, items_[i], j), now = NextSame(keys_, items_, last_[j], i);
+    if (was == none && now == none) {
+      if (Creeps(items_[i], last_[j])) {
+        // Drawn as it was: the screen stays within the floor of where the draw is meant to be.
+        items_[i].d.center = last_[j].d.center;
+        items_[i].d.angle = last_[j].d.angle;
+        std::copy(std::begin(last_[j].box), std::end(last_[j].box), items_[i].box);
+        kept = true;
+      } else {
+        add(items_[i]);  // changed in place
+        add(last_[j]);
       }
-      if (j + k < m && Same(items_[i], last_[j + k])) {
-        gone = k;
-        break;
-      }
+      ++i, ++j;
+    } else if (now != none && (was == none || now - i <= was - j)) {
+      while (i < now) add(items_[i++]);
+    } else {
+      while (j < was) add(last_[j++]);
     }
-    if (!newer && !gone) newer = gone = 1;  // changed in place
-    for (; newer > 0; --newer) add(items_[i++]);
-    for (; gone > 0; --gone) add(last_[j++]);
   }
   for (; i < n; ++i) add(items_[i]);
   for (; j < m; ++j) add(last_[j]);
+  if (kept) {  // the next frame looks up the draws as they were drawn
+    for (auto& [key, index] : keys_) key = Key(items_[index]);
+    std::sort(keys_.begin(), keys_.end());
+  }
+}
+
+// The same picture moved or turned so little that no point of it went as far as the motion floor
+// from where it was drawn (a thrower breathing moves 0.04 px a frame): nearest-texel drawing
+// would change at most a few edge pixels, each by a shift of under that much.
+bool SurfaceDrawer::Creeps(const Item& now, const Item& was) const {
+  if (motionFloor_ <= 0 || now.kind != Item::Image || was.kind != Item::Image) return false;
+  Item moved = now;
+  moved.d.center = was.d.center;
+  moved.d.angle = was.d.angle;
+  if (!Same(moved, was)) return false;
+  const float turn = std::fabs(now.d.angle - was.d.angle) * 3.14159265f / 180.0f;
+  const float reach = 0.5f * std::hypot(now.d.size.x, now.d.size.y);
+  return std::hypot(now.d.center.x - was.d.center.x, now.d.center.y - was.d.center.y) + turn * reach < motionFloor_;
 }
 
 bool SurfaceDrawer::Hides(const Item& it, const SDL_Rect& r) {
@@ -199,6 +263,7 @@ const std::vector<SDL_Rect>& SurfaceDrawer::EndFrame() {
   drawer_->EndFrame();
   sprites_.EndFrame();
   last_.swap(items_);
+  lastKeys_.swap(keys_);
   lastClear_ = clear_;
   full_ = false;
   return rects_;

@@ -6,6 +6,7 @@
 // frame equal to the last one draws nothing.
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ class SurfaceDrawer {
   // in full at the next frame.
   bool SetTarget(SDL_Surface* target);
   void SetDamageTracking(bool on) { tracking_ = on; }
+  // With damage tracking: a draw that moves or turns less than this many pixels from where it was
+  // last drawn stays drawn there until its moves add up to it (0: every move is drawn).
+  void SetMotionFloor(float pixels) { motionFloor_ = pixels; }
+  // The window's: a quarter pixel is below what nearest-texel drawing shows.
+  static constexpr float kMotionFloor = 0.25f;
   void Invalidate() { full_ = true; }
 
   void BeginFrame(Color clear);
@@ -61,6 +67,10 @@ class SurfaceDrawer {
     int box[4] = {0, 0, 0, 0};  // pixels it can touch
   };
   static bool Same(const Item& a, const Item& b);
+  bool Creeps(const Item& now, const Item& was) const;
+  static std::uint64_t Key(const Item& it);
+  using Keys = std::vector<std::pair<std::uint64_t, size_t>>;  // (key, index in the list), sorted
+  static size_t NextSame(const Keys& keys, const std::vector<Item>& list, const Item& it, size_t from);
   // Whether the draw paints every pixel of the rectangle opaquely.
   static bool Hides(const Item& it, const SDL_Rect& r);
   void Resolve();
@@ -72,9 +82,11 @@ class SurfaceDrawer {
   std::unique_ptr<SdlDrawer> drawer_;
   SoftwareSprites sprites_;
   std::vector<Item> items_, last_;
+  Keys keys_, lastKeys_;
   std::vector<std::pair<const Sprite*, int>> wanted_;  // this frame's sprite rasters
   Color clear_, lastClear_;
   bool tracking_ = false, full_ = true;
+  float motionFloor_ = 0;
   DirtyTiles dirty_;
   std::vector<SDL_Rect> rects_;
   long long drawnArea_ = 0;

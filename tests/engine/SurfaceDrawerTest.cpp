@@ -163,9 +163,9 @@ TEST_F(SurfaceDrawerTest, WhatAnOpaqueFillHidesIsSkippedAndItsEdgesStillShowWhat
   }
 }
 
-// A draw born or gone early in the list (a particle under the board) shifts everything after it:
-// only its own box is drawn again, not the unchanged draws after it.
-TEST_F(SurfaceDrawerTest, ADrawBornOrGoneEarlyDirtiesOnlyItsOwnBox) {
+// Draws born or gone early in the list (particles under the board) shift everything after them:
+// only their own boxes are drawn again, not the unchanged draws after them.
+TEST_F(SurfaceDrawerTest, DrawsBornOrGoneEarlyDirtyOnlyTheirOwnBoxes) {
   SpritePtr red = Disc("red", "#e33"), blue = Disc("blue", "#36f");
   Scene s;
   for (int i = 0; i < 6; ++i) {
@@ -183,17 +183,74 @@ TEST_F(SurfaceDrawerTest, ADrawBornOrGoneEarlyDirtiesOnlyItsOwnBox) {
   spark.sprite = blue.get();
   spark.center = {100, 60};
   spark.size = {20, 20};
-  for (int step = 0; step < 3; ++step) {
+  std::vector<SpriteDraw> burst;  // more than a short look ahead would find its way past
+  for (int k = 0; k < 80; ++k) {
+    burst.push_back(spark);
+    burst.back().center.x += static_cast<float>(k % 9 - 4);
+  }
+  for (int step = 0; step < 5; ++step) {
     if (step == 0) s.sprites.insert(s.sprites.begin(), spark);
     if (step == 1) s.sprites.insert(s.sprites.begin() + 2, spark);
     if (step == 2) s.sprites.erase(s.sprites.begin());
+    if (step == 3) s.sprites.insert(s.sprites.begin() + 1, burst.begin(), burst.end());
+    if (step == 4) s.sprites.erase(s.sprites.begin() + 1, s.sprites.begin() + 81);
     Draw(a, s);
     for (const SDL_Rect& r : a.EndFrame()) {
-      // Everything dirty lies around the spark, well above the row of discs and clear of the label.
+      // Everything dirty lies around the sparks, well above the row of discs and clear of the label.
       EXPECT_GE(r.y, 60 - 10 - 20) << "step " << step << " " << r.x << "," << r.y << "," << r.w << "," << r.h;
       EXPECT_LE(r.y + r.h, 60 + 10 + 20) << "step " << step << " " << r.x << "," << r.y << "," << r.w << "," << r.h;
     }
   }
+}
+
+// Under the motion floor a draw stays where it was drawn until its moves add up to the floor: a
+// creep of 0.05 px a frame is drawn every fifth frame; a move or turn past the floor, or any
+// other change, is drawn at once.
+TEST_F(SurfaceDrawerTest, MovesUnderTheMotionFloorWaitUntilTheyAddUp) {
+  SpritePtr red = Disc("red", "#e33");
+  a.SetMotionFloor(0.25f);
+  SpriteDraw rest;
+  rest.sprite = red.get();
+  rest.center = {100, 150};
+  rest.size = {64, 64};  // reach: half the diagonal, 45 px
+  auto settle = [&] {
+    a.Invalidate();
+    for (int frame = 0; frame < 4; ++frame) {
+      a.BeginFrame({0, 0, 0, 1});
+      a.Draw(rest);
+      a.EndFrame();
+    }
+  };
+  auto draws = [&](const SpriteDraw& d) {
+    a.BeginFrame({0, 0, 0, 1});
+    a.Draw(d);
+    return !a.EndFrame().empty();
+  };
+  struct Case {
+    float dx, dy, turn, alpha;
+    bool drawn;
+  } cases[] = {
+      {0.2f, 0, 0, 1, false}, {0.15f, 0.15f, 0, 1, false}, {0.3f, 0, 0, 1, true}, {0, -1, 0, 1, true},
+      {0, 0, 0.2f, 1, false},  // 45 px * 0.0035 rad = 0.16 px at the rim
+      {0, 0, 0.5f, 1, true},   {0.1f, 0, 0, 0.5f, true},
+  };
+  for (const Case& c : cases) {
+    settle();
+    SpriteDraw d = rest;
+    d.center += Vector2{c.dx, c.dy};
+    d.angle += c.turn;
+    d.color.a = c.alpha;
+    EXPECT_EQ(draws(d), c.drawn) << c.dx << "," << c.dy << " turn " << c.turn << " alpha " << c.alpha;
+  }
+  settle();
+  int drawn = 0;
+  SpriteDraw d = rest;
+  for (int frame = 0; frame < 40; ++frame) {
+    d.center.x += 0.05f;
+    drawn += draws(d);
+  }
+  EXPECT_GE(drawn, 6);
+  EXPECT_LE(drawn, 9);
 }
 
 // Random edits to a scene of overlapping, turned, tinted, filled sprites, rectangles and a text:

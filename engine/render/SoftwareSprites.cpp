@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Threads.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/PixelRange.h"
 #include "engine/render/RasterWorker.h"
 #include "engine/render/Rasterizer.h"
@@ -27,24 +28,6 @@ unsigned NextSerial() {
 void ReportUnreadable(const Sprite& s) {
   static std::set<unsigned> reported;
   if (reported.insert(s.id()).second) Debug::LogError("Sprite: cannot rasterise '" + s.name() + "': the SVG could not be read");
-}
-
-inline std::uint32_t Blend(std::uint32_t s, std::uint32_t d) {
-  std::uint32_t a = s >> 24;
-  if (a == 255) return s;
-  std::uint32_t inv = 255 - a;
-  std::uint32_t rb = (((d & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
-  std::uint32_t g = (((d & 0x0000FF00u) * inv) >> 8) & 0x0000FF00u;
-  return (s + rb + g) | 0xFF000000u;
-}
-
-// Tint of a premultiplied pixel; factors are 0..256.
-inline std::uint32_t Modulate(std::uint32_t s, std::uint32_t fr, std::uint32_t fg, std::uint32_t fb, std::uint32_t fa) {
-  std::uint32_t a = ((s >> 24) * fa) >> 8;
-  std::uint32_t r = (((s >> 16) & 255) * fr) >> 8;
-  std::uint32_t g = (((s >> 8) & 255) * fg) >> 8;
-  std::uint32_t b = ((s & 255) * fb) >> 8;
-  return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
 // Texels of a row sampled at u, u + du, ... (16.16, du > 0) into out: a row drawn at its raster's
@@ -475,7 +458,11 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
 
   auto fac = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); };
   const bool tinted = d.color.r < 1 || d.color.g < 1 || d.color.b < 1 || d.color.a < 1;
-  const std::uint32_t fa = fac(d.color.a), fr = fac(d.color.r * d.color.a), fg = fac(d.color.g * d.color.a), fb = fac(d.color.b * d.color.a);
+  const Tint tint{fac(d.color.r * d.color.a), fac(d.color.g * d.color.a), fac(d.color.b * d.color.a), fac(d.color.a)};
+  const Tint* tints = tinted ? &tint : nullptr;
+  // Texels gathered a run at a time for the four-at-a-time blend.
+  constexpr int kRun = 64;
+  std::uint32_t texels[kRun];
   const std::uint32_t* src = img->px.data();
   const int sw = img->w;
   const std::int32_t du = FixedStep(dudx * 65536.0), dv = FixedStep(dvdx * 65536.0);
@@ -528,11 +515,15 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
       if (tinted) xo0 = xo1 = xv1;  // a tint changes every pixel: blend the whole row
       auto blendRun = [&](int from, int to) {
         std::int32_t uu = u + (from - first) * du;
-        for (int x = from; x < to; ++x, uu += du) {
-          std::uint32_t p = line[uu >> 16];
-          if ((p >> 24) == 0) continue;
-          if (tinted) p = Modulate(p, fr, fg, fb, fa);
-          row[x] = Blend(p, row[x]);
+        if (du == 65536 && from < to) {
+          BlendTexels(line + (uu >> 16), row + from, to - from, tints);
+          return;
+        }
+        for (int x = from; x < to;) {
+          int n = std::min(kRun, to - x);
+          for (int k = 0; k < n; ++k, uu += du) texels[k] = line[uu >> 16];
+          BlendTexels(texels, row + x, n, tints);
+          x += n;
         }
       };
       blendRun(xv0, xo0);
@@ -540,11 +531,11 @@ void SoftwareSprites::Blit(SDL_Surface* target, const Image& image, const Sprite
       blendRun(xo1, xv1);
       continue;
     }
-    for (int x = first; x < last; ++x, u += du, v += dv) {
-      std::uint32_t p = src[(v >> 16) * sw + (u >> 16)];
-      if ((p >> 24) == 0) continue;
-      if (tinted) p = Modulate(p, fr, fg, fb, fa);
-      row[x] = Blend(p, row[x]);
+    for (int x = first; x < last;) {
+      int n = std::min(kRun, last - x);
+      for (int k = 0; k < n; ++k, u += du, v += dv) texels[k] = src[(v >> 16) * sw + (u >> 16)];
+      BlendTexels(texels, row + x, n, tints);
+      x += n;
     }
   }
 }

@@ -289,15 +289,26 @@ int SoftwareSprites::PassingSide(const Sprite& s, float pixels, int step) {
   return smaller && ahead <= MOVING_SIDE ? ahead : step;
 }
 
+namespace {
+// What makes a text's raster besides its size and wrap width.
+std::string TextStyle(const std::string& text, bool bold, int align) {
+  std::string style = text;
+  style += '\x1f';
+  style += bold ? 'b' : 'r';
+  style += std::to_string(align);
+  return style;
+}
+std::string TextKey(const std::string& style, int px, int wrap) { return style + ":" + std::to_string(px) + ":" + std::to_string(wrap); }
+}  // namespace
+
 // A text as a white premultiplied image; tinting happens when it is drawn.
 const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text, int px, bool bold, int wrap, int align) {
-  std::string key = text;
-  key += '\x1f';
-  key += std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + ":" + std::to_string(align);
-  auto [it, fresh] = texts_.try_emplace(std::move(key));
+  const std::string style = TextStyle(text, bold, align);
+  auto [it, fresh] = texts_.try_emplace(TextKey(style, px, wrap));
   Image& img = it->second;
   img.lastUsed = frame_;
   if (!fresh) return img.w > 0 ? &img : nullptr;
+  if (worker_) textSizes_[style].push_back({px, wrap});
   SDL_Surface* surf = Rasterizer::Text(text, px, bold, wrap, align);
   if (!surf) return nullptr;
   Fill(img, surf);
@@ -306,20 +317,69 @@ const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text
   return &img;
 }
 
+// A text growing or shrinking with its popup would be laid out and rasterised again at every
+// frame's size. Until a size holds three frames it is drawn scaled down from a raster of it made
+// up to a third larger and wrapped alike; a growing text makes its next one a fifth larger than it
+// needs, which its next frames find too.
+const SoftwareSprites::Image* SoftwareSprites::PassingText(const std::string& text, int px, bool bold, int wrap, int align, float& scale) {
+  const std::string style = TextStyle(text, bold, align);
+  ExactRun& run = textAsks_[TextKey(style, px, wrap)];
+  if (run.frame != frame_) run.frames = run.frame == frame_ - 1 ? std::min(run.frames + 1, 1000) : 1;
+  run.frame = frame_;
+  if (run.frames >= 3 || texts_.count(TextKey(style, px, wrap))) return nullptr;
+  auto sizes = textSizes_.find(style);
+  if (sizes == textSizes_.end()) return nullptr;
+  // Drawn smaller than it was made, never larger: the nearest size at or above this one.
+  Image* best = nullptr;
+  float bestScale = 0;
+  bool smaller = false;
+  for (auto [madePx, madeWrap] : sizes->second) {
+    if (madePx < px) {
+      smaller = true;
+      continue;
+    }
+    float k = static_cast<float>(px) / madePx;
+    bool alike = wrap == 0 ? madeWrap == 0 : std::abs(madeWrap * k - wrap) <= 0.03f * wrap;
+    if (!alike || k < 0.75f || k <= bestScale) continue;
+    auto found = texts_.find(TextKey(style, madePx, madeWrap));
+    if (found == texts_.end() || found->second.w <= 0) continue;
+    best = &found->second;
+    bestScale = k;
+  }
+  if (best) {
+    best->lastUsed = frame_;
+    scale = bestScale;
+    return best;
+  }
+  if (!smaller) return nullptr;
+  const int ahead = std::max(px + 1, static_cast<int>(std::lround(px * 1.2f)));
+  const Image* made = TextImage(text, ahead, bold, wrap ? static_cast<int>(std::lround(wrap * static_cast<float>(ahead) / px)) : 0, align);
+  if (!made) return nullptr;
+  scale = static_cast<float>(px) / ahead;
+  return made;
+}
+
 bool SoftwareSprites::TextSprite(const TextDraw& d, const Image*& img, SpriteDraw& sd) {
   if (!d.text || d.text->empty() || d.color.a <= 0) return false;
   int px = TextPixels(d.pixelHeight);
   if (px < 1) return false;
   int col = AnchorColumn(d.anchor), row = AnchorRow(d.anchor);
-  img = TextImage(*d.text, px, d.bold, PixelCoord(d.wrapWidth), col);
+  const int wrap = PixelCoord(d.wrapWidth);
+  float scale = 1;
+  img = worker_ ? PassingText(*d.text, px, d.bold, wrap, col, scale) : nullptr;
+  if (!img) {
+    scale = 1;
+    img = TextImage(*d.text, px, d.bold, wrap, col);
+  }
   if (!img) return false;
+  const float w = img->w * scale, h = img->h * scale;
   // From the anchor point to the box's centre (y down), turned with the text.
-  float ox = -col * 0.5f * img->w, oy = row * 0.5f * img->h;
+  float ox = -col * 0.5f * w, oy = row * 0.5f * h;
   float a = -d.angle * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
   sd = SpriteDraw{};
   sd.center = {d.position.x + ox * c - oy * s, d.position.y + ox * s + oy * c};
-  if (d.angle == 0) sd.center = {std::round(sd.center.x - img->w * 0.5f) + img->w * 0.5f, std::round(sd.center.y - img->h * 0.5f) + img->h * 0.5f};
-  sd.size = {static_cast<float>(img->w), static_cast<float>(img->h)};
+  if (d.angle == 0) sd.center = {std::round(sd.center.x - w * 0.5f) + w * 0.5f, std::round(sd.center.y - h * 0.5f) + h * 0.5f};
+  sd.size = {w, h};
   sd.angle = d.angle;
   sd.color = d.color;
   return true;
@@ -334,6 +394,7 @@ void SoftwareSprites::EndFrame() {
     // up) are rarely drawn again.
     cachedBytes_ = budget_.Evict(cache_, frame_, bytes, drop, kSmallRaster) + budget_.Evict(texts_, frame_, bytes, drop);
     if (exactAsks_.size() > 4096) exactAsks_.clear();  // sizes seen once during animations pile up
+    if (textAsks_.size() > 4096) textAsks_.clear(), textSizes_.clear();
     if (worker_) {
       sides_.clear();
       for (const auto& [key, img] : cache_) sides_[static_cast<unsigned>(key >> 32)].push_back(static_cast<int>(key & 0xffffffffu));

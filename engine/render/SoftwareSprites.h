@@ -99,6 +99,11 @@ class SoftwareSprites {
     int frames = 0;  // frames running that wanted it
   };
   std::unordered_map<unsigned long long, ExactRun> exactAsks_;
+  // Window use: texts by their size and wrap, and each text's rasters made (stale ones are looked
+  // up again), so a text changing size is drawn from one of them.
+  std::unordered_map<std::string, ExactRun> textAsks_;
+  std::unordered_map<std::string, std::vector<std::pair<int, int>>> textSizes_;
+  const Image* PassingText(const std::string& text, int px, bool bold, int wrap, int align, float& scale);
   Image* StandIn(unsigned id, int side);
   void TakeBackgroundRasters();
   std::unique_ptr<class RasterWorker> worker_;

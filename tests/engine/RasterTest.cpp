@@ -139,6 +139,43 @@ TEST(RasterTest, AGrowingOrShrinkingSpriteSharesAFewRasters) {
   EXPECT_LE(sides.size() * 2, steps.size());
 }
 
+// A wrapped text growing with its popup, then held: a few rasters drawn scaled down while it
+// grows, never drawn larger than made; at a size held three frames, its own raster at that size.
+TEST(RasterTest, AGrowingTextSharesAFewRastersAndGetsItsOwnWhenHeld) {
+  Harness h;
+  SoftwareSprites window, exact;
+  window.SetBackgroundRaster(true);
+  const std::string text = "Match 3 bubbles of the same color to pop them!";
+  std::set<const SoftwareSprites::Image*> rasters;
+  auto draw = [&](SoftwareSprites& sprites, float px, SpriteDraw& sd) {
+    TextDraw d;
+    d.text = &text;
+    d.pixelHeight = px;
+    d.wrapWidth = px * 14;
+    const SoftwareSprites::Image* img = nullptr;
+    EXPECT_TRUE(sprites.TextSprite(d, img, sd)) << px;
+    sprites.EndFrame();
+    return img;
+  };
+  int frames = 0;
+  for (float px = 6; px < 26; px += 1.3f, ++frames) {
+    SpriteDraw sd, want;
+    rasters.insert(draw(window, px, sd));
+    draw(exact, px, want);
+    // As large as its own raster would be, within rounding and a scaled line's width.
+    EXPECT_NEAR(sd.size.y, want.size.y, want.size.y * 0.08f + 1) << px;
+    EXPECT_NEAR(sd.size.x, want.size.x, want.size.x * 0.1f + 2) << px;
+  }
+  EXPECT_LE(rasters.size() * 2, static_cast<size_t>(frames));
+  SpriteDraw sd, want;
+  const SoftwareSprites::Image* held = nullptr;
+  for (int frame = 0; frame < 3; ++frame) held = draw(window, 26, sd);
+  draw(exact, 26, want);
+  EXPECT_EQ(rasters.count(held), 0u);
+  EXPECT_EQ(sd.size.x, want.size.x);
+  EXPECT_EQ(sd.size.y, want.size.y);
+}
+
 // A picture held at one size gets a raster of exactly that size, but never one larger than the
 // largest step: a sprite scaled up to 30000 pixels would otherwise ask for a 3.6 GB raster.
 TEST(RasterTest, ASpriteHeldAtAHugeSizeKeepsTheLargestStep) {

@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/Threads.h"
+#include "engine/render/AreaScale.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/PixelRange.h"
 #include "engine/render/RasterWorker.h"
@@ -69,7 +70,6 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
   img.w = surf->w;
   img.h = surf->h;
   img.px.resize(static_cast<size_t>(img.w) * img.h);
-  img.opaque = img.w > 0 && img.h > 0;
   for (int y = 0; y < img.h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surf->pixels) + y * surf->pitch);
     for (int x = 0; x < img.w; ++x) {
@@ -78,6 +78,12 @@ void SoftwareSprites::Fill(Image& img, SDL_Surface* surf) {
       img.px[static_cast<size_t>(y) * img.w + x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
   }
+  Spans(img);
+}
+
+void SoftwareSprites::Spans(Image& img) {
+  img.opaque = img.w > 0 && img.h > 0;
+  img.visible0.clear(), img.visible1.clear(), img.opaque0.clear(), img.opaque1.clear();
   for (int y = 0; y < img.h; ++y) {
     const std::uint32_t* row = &img.px[static_cast<size_t>(y) * img.w];
     int v0 = 0, v1 = img.w;
@@ -163,6 +169,7 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
   for (auto [sprite, side] : wanted) {
     unsigned long long key = Key(sprite->id(), side);
     if (side <= 0 || cache_.count(key)) continue;
+    if (passing_.count(key) && Derive(*sprite, side)) continue;
     if (requested_.insert(key).second) {
       worker_->Request(key, sprite->svg(), side);
       sides_[sprite->id()].push_back(side);
@@ -170,6 +177,37 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
     if (!StandIn(sprite->id(), side)) quick.push_back({sprite, std::max(16, side / 4)});
   }
   RasterAll(quick);
+}
+
+// A step of a shrinking sprite (a popup closing) from a larger raster of it already made, by
+// averaging: a fraction of a millisecond instead of the SVG parsed and rasterised again. Sizes a
+// sprite is held at still come from the SVG.
+bool SoftwareSprites::Derive(const Sprite& s, int side) {
+  auto found = sides_.find(s.id());
+  if (found == sides_.end()) return false;
+  const Image* from = nullptr;
+  int fromSide = 0;
+  for (int made : found->second) {
+    if (made < side * 1.25f || (from && made >= fromSide)) continue;
+    auto it = cache_.find(Key(s.id(), made));
+    if (it == cache_.end() || it->second.w <= 0) continue;
+    from = &it->second;
+    fromSide = made;
+  }
+  // A huge source would stall the frame: the worker makes that one.
+  if (!from || static_cast<long long>(from->w) * from->h > kMostDerivedFrom) return false;
+  Image img;
+  img.serial = NextSerial();
+  img.w = std::max(1, static_cast<int>(std::lround(static_cast<double>(from->w) * side / fromSide)));
+  img.h = std::max(1, static_cast<int>(std::lround(static_cast<double>(from->h) * side / fromSide)));
+  img.px.resize(static_cast<size_t>(img.w) * img.h);
+  AreaScaleDown(from->px.data(), from->w, from->h, img.px.data(), img.w, img.h);
+  Spans(img);
+  img.lastUsed = frame_;
+  cachedBytes_ += img.px.size() * 4;
+  cache_[Key(s.id(), side)] = std::move(img);
+  sides_[s.id()].push_back(side);
+  return true;
 }
 
 const SoftwareSprites::Image* SoftwareSprites::Use(const Sprite& s, int side) {
@@ -265,7 +303,10 @@ int SoftwareSprites::SideFor(const Sprite& s, float pixels) {
   if (run.frames >= 3) return exact;
   int step = SdlDrawer::RasterStep(pixels);
   if (step > MOVING_SIDE) return std::max(MOVING_SIDE, SdlDrawer::RasterStep(pixels / 2.5f));
-  return worker_ ? PassingSide(s, pixels, step) : step;
+  if (!worker_) return step;
+  int side = PassingSide(s, pixels, step);
+  passing_.insert(Key(s.id(), side));
+  return side;
 }
 
 // A popup growing in passes a new size step every frame, and each step asked of the worker was
@@ -403,6 +444,7 @@ void SoftwareSprites::EndFrame() {
   }
   standIns_ = standInsNow_;
   standInsNow_ = 0;
+  passing_.clear();
   ++frame_;
 }
 

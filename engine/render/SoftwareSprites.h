@@ -83,6 +83,11 @@ class SoftwareSprites {
  private:
   int SideFor(const Sprite& s, float pixels);
   static void Fill(Image& img, SDL_Surface* argb);
+  // The opaque flag and the rows' spans of premultiplied pixels.
+  static void Spans(Image& img);
+  bool Derive(const Sprite& s, int side);
+  static constexpr long long kMostDerivedFrom = 800 * 800;
+  std::unordered_set<unsigned long long> passing_;  // this frame's sizes of sprites still changing size
   void Blit(SDL_Surface* target, const Image& img, const SpriteDraw& d, int rowLo, int rowHi, int colLo, int colHi) const;
   struct Queued {
     const Image* img;

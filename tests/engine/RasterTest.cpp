@@ -176,6 +176,41 @@ TEST(RasterTest, AGrowingTextSharesAFewRastersAndGetsItsOwnWhenHeld) {
   EXPECT_EQ(sd.size.y, want.size.y);
 }
 
+// A popup shrinking away from a raster already made: its smaller steps are averaged from that
+// one at once (no stand-in, nothing asked of the worker) and look like the SVG rasterised at
+// that size, within a few levels of alpha.
+TEST(RasterTest, AShrinkingSpritesStepsAreAveragedFromItsLargerRaster) {
+  Harness h;
+  SpritePtr s = Sprite::FromSvg("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48'><rect x='3' y='3' width='58' height='42' rx='9' "
+                                         "fill='#3a6'/><circle cx='32' cy='24' r='12' fill='#fff' fill-opacity='0.5'/></svg>");
+  SoftwareSprites sprites;
+  sprites.SetBackgroundRaster(true);
+  sprites.RasterAll({{s.get(), 400}});
+  for (float px = 300; px >= 40; px -= 26) {
+    SpriteDraw d;
+    d.sprite = s.get();
+    d.size = {px, px * 0.75f};
+    int side = sprites.SpriteSide(d);
+    sprites.Prepare({{s.get(), side}});
+    const SoftwareSprites::Image* img = sprites.Use(*s, side);
+    ASSERT_TRUE(img) << px;
+    SDL_Surface* direct = Rasterizer::Svg(s->svg(), side);
+    ASSERT_TRUE(direct);
+    EXPECT_NEAR(img->w, direct->w, 1) << px;
+    EXPECT_NEAR(img->h, direct->h, 1) << px;
+    double diff = 0;
+    int n = 0;
+    for (int y = 0; y < std::min(img->h, direct->h); ++y)
+      for (int x = 0; x < std::min(img->w, direct->w); ++x, ++n)
+        diff += std::abs(static_cast<int>(img->px[static_cast<size_t>(y) * img->w + x] >> 24) -
+                         static_cast<int>(static_cast<const Uint32*>(direct->pixels)[y * direct->pitch / 4 + x] >> 24));
+    EXPECT_LT(diff / n, 6.0) << px;
+    SDL_FreeSurface(direct);
+    sprites.EndFrame();
+    EXPECT_EQ(sprites.standIns(), 0) << px;
+  }
+}
+
 // A picture held at one size gets a raster of exactly that size, but never one larger than the
 // largest step: a sprite scaled up to 30000 pixels would otherwise ask for a 3.6 GB raster.
 TEST(RasterTest, ASpriteHeldAtAHugeSizeKeepsTheLargestStep) {

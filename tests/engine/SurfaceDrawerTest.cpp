@@ -64,16 +64,22 @@ struct SurfaceDrawerTest : ::testing::Test {
   }
 };
 
-TEST_F(SurfaceDrawerTest, AnUnchangedFrameDrawsNothingAndAMoveDrawsOnlyAroundIt) {
-  SpritePtr red = Disc("red", "#e33");
+// Six discs in a row.
+Scene Row(const Sprite* disc, float x0, float dx, float y, float side) {
   Scene s;
   for (int i = 0; i < 6; ++i) {
     SpriteDraw d;
-    d.sprite = red.get();
-    d.center = {30.0f + 28 * i, 150};
-    d.size = {40, 40};
+    d.sprite = disc;
+    d.center = {x0 + dx * i, y};
+    d.size = {side, side};
     s.sprites.push_back(d);
   }
+  return s;
+}
+
+TEST_F(SurfaceDrawerTest, AnUnchangedFrameDrawsNothingAndAMoveDrawsOnlyAroundIt) {
+  SpritePtr red = Disc("red", "#e33");
+  Scene s = Row(red.get(), 30, 28, 150, 40);
   Draw(a, s);
   ASSERT_EQ(a.EndFrame().size(), 1u);  // the first frame: everything
   Draw(a, s);
@@ -167,14 +173,7 @@ TEST_F(SurfaceDrawerTest, WhatAnOpaqueFillHidesIsSkippedAndItsEdgesStillShowWhat
 // only their own boxes are drawn again, not the unchanged draws after them.
 TEST_F(SurfaceDrawerTest, DrawsBornOrGoneEarlyDirtyOnlyTheirOwnBoxes) {
   SpritePtr red = Disc("red", "#e33"), blue = Disc("blue", "#36f");
-  Scene s;
-  for (int i = 0; i < 6; ++i) {
-    SpriteDraw d;
-    d.sprite = red.get();
-    d.center = {20.0f + 32 * i, 250};
-    d.size = {30, 30};
-    s.sprites.push_back(d);
-  }
+  Scene s = Row(red.get(), 20, 32, 250, 30);
   for (int settle = 0; settle < 4; ++settle) {  // until the discs' exact rasters are made
     Draw(a, s);
     a.EndFrame();

@@ -179,9 +179,9 @@ void SoftwareSprites::Prepare(const std::vector<std::pair<const Sprite*, int>>& 
   RasterAll(quick);
 }
 
-// A step of a shrinking sprite (a popup closing) from a larger raster of it already made, by
-// averaging: a fraction of a millisecond instead of the SVG parsed and rasterised again. Sizes a
-// sprite is held at still come from the SVG.
+// A step of a sprite changing size (a popup closing, or opening again) from a larger raster of it
+// already made, by averaging: a fraction of a millisecond instead of the SVG parsed and rasterised
+// again. Sizes a sprite is held at still come from the SVG.
 bool SoftwareSprites::Derive(const Sprite& s, int side) {
   auto found = sides_.find(s.id());
   if (found == sides_.end()) return false;
@@ -363,11 +363,11 @@ const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text
 // up to a third larger and wrapped alike; a growing text makes its next one a fifth larger than it
 // needs, which its next frames find too.
 const SoftwareSprites::Image* SoftwareSprites::PassingText(const std::string& text, int px, bool bold, int wrap, int align, float& scale) {
-  const std::string style = TextStyle(text, bold, align);
-  ExactRun& run = textAsks_[TextKey(style, px, wrap)];
+  const std::string style = TextStyle(text, bold, align), key = TextKey(style, px, wrap);
+  ExactRun& run = textAsks_[key];
   if (run.frame != frame_) run.frames = run.frame == frame_ - 1 ? std::min(run.frames + 1, 1000) : 1;
   run.frame = frame_;
-  if (run.frames >= 3 || texts_.count(TextKey(style, px, wrap))) return nullptr;
+  if (run.frames >= 3 || texts_.count(key)) return nullptr;
   auto sizes = textSizes_.find(style);
   if (sizes == textSizes_.end()) return nullptr;
   // Drawn smaller than it was made, never larger: the nearest size at or above this one.

@@ -362,12 +362,12 @@ const SoftwareSprites::Image* SoftwareSprites::TextImage(const std::string& text
 // frame's size. Until a size holds three frames it is drawn scaled down from a raster of it made
 // up to a third larger and wrapped alike; a growing text makes its next one a fifth larger than it
 // needs, which its next frames find too.
-const SoftwareSprites::Image* SoftwareSprites::PassingText(const std::string& text, int px, bool bold, int wrap, int align, float& scale) {
-  const std::string style = TextStyle(text, bold, align), key = TextKey(style, px, wrap);
+const SoftwareSprites::Image* SoftwareSprites::PassingText(const std::string& text, const std::string& style, const std::string& key, int px, bool bold,
+                                                          int wrap, int align, float& scale) {
   ExactRun& run = textAsks_[key];
   if (run.frame != frame_) run.frames = run.frame == frame_ - 1 ? std::min(run.frames + 1, 1000) : 1;
   run.frame = frame_;
-  if (run.frames >= 3 || texts_.count(key)) return nullptr;
+  if (run.frames >= 3) return nullptr;
   auto sizes = textSizes_.find(style);
   if (sizes == textSizes_.end()) return nullptr;
   // Drawn smaller than it was made, never larger: the nearest size at or above this one.
@@ -407,10 +407,17 @@ bool SoftwareSprites::TextSprite(const TextDraw& d, const Image*& img, SpriteDra
   int col = AnchorColumn(d.anchor), row = AnchorRow(d.anchor);
   const int wrap = PixelCoord(d.wrapWidth);
   float scale = 1;
-  img = worker_ ? PassingText(*d.text, px, d.bold, wrap, col, scale) : nullptr;
-  if (!img) {
-    scale = 1;
-    img = TextImage(*d.text, px, d.bold, wrap, col);
+  const std::string style = TextStyle(*d.text, d.bold, col), key = TextKey(style, px, wrap);
+  if (auto made = texts_.find(key); made != texts_.end()) {
+    made->second.lastUsed = frame_;
+    if (made->second.w <= 0) return false;  // it could not be rasterised
+    img = &made->second;
+  } else {
+    img = worker_ ? PassingText(*d.text, style, key, px, d.bold, wrap, col, scale) : nullptr;
+    if (!img) {
+      scale = 1;
+      img = TextImage(*d.text, px, d.bold, wrap, col);
+    }
   }
   if (!img) return false;
   const float w = img->w * scale, h = img->h * scale;

@@ -108,7 +108,9 @@ class SoftwareSprites {
   // up again), so a text changing size is drawn from one of them.
   std::unordered_map<std::string, ExactRun> textAsks_;
   std::unordered_map<std::string, std::vector<std::pair<int, int>>> textSizes_;
-  const Image* PassingText(const std::string& text, int px, bool bold, int wrap, int align, float& scale);
+  // For a text with no raster at its exact size (style and key as TextImage makes them).
+  const Image* PassingText(const std::string& text, const std::string& style, const std::string& key, int px, bool bold, int wrap, int align,
+                           float& scale);
   Image* StandIn(unsigned id, int side);
   void TakeBackgroundRasters();
   std::unique_ptr<class RasterWorker> worker_;
